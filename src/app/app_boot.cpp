@@ -1,0 +1,61 @@
+#include "app/app_boot.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+
+#include "engine/build_config.h"
+#include "engine/core/director.h"
+#include "engine/io/archive.h"
+#include "engine/io/key_value_store.h"
+#include "engine/render/texture.h"
+#include "engine/text/text_layout.h"
+#include "services/config.h"
+#include "services/random.h"
+#include "services/user_data.h"
+
+std::vector<std::filesystem::path> assetDirectories() {
+    std::vector<std::filesystem::path> dirs;
+    if (const char* env = std::getenv("TAVLOMI_ASSETS")) dirs.emplace_back(env);
+    dirs.emplace_back(engine::build::kBuiltAssetDir);
+    return dirs;
+}
+
+std::filesystem::path defaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tavlomi";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tavlomi";
+    return std::filesystem::current_path() / "tavlomi-data";
+}
+
+BootedApp::BootedApp(BootOptions options) {
+    if (options.seed) fixRandomSeed(*options.seed);
+    AppConfig::instance().serverUrl = options.serverUrl;
+    AppConfig::instance().probeUrl = options.probeUrl;
+    host::install(std::move(options.host));
+
+    engine::RuntimeOptions ro;
+    ro.windowSize = options.windowSize;
+    ro.onScreen = options.onScreen;
+    ro.sound = options.sound;
+    ro.dataDir = options.dataDir;
+    ro.assetDirs = assetDirectories();
+    ro.hooks = std::move(options.hooks);
+    runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
+    UserData::useStore(&runtime_->store());
+
+    for (const auto& dir : assetDirectories()) engine::text::registerFontDirectory((dir / "fonts").string());
+    runtime_->onBackground = [this] { app_.applicationDidEnterBackground(); };
+    runtime_->onForeground = [this] { app_.applicationWillEnterForeground(); };
+    app_.applicationDidFinishLaunching();
+    if (auto warning = runtime_->takeStoreWarning()) {
+        spdlog::warn("{}", *warning);
+        if (auto& box = engine::Director::instance().platform().messageBox) box("Tavlomi", *warning);
+    }
+}
+
+BootedApp::~BootedApp() {
+    UserData::useStore(nullptr);
+    runtime_.reset();
+}

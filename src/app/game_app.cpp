@@ -1,0 +1,51 @@
+#include "app/game_app.h"
+
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/scene_table.h"
+#include "engine/build_config.h"
+#include "engine/core/director.h"
+#include "engine/io/archive.h"
+#include "engine/io/files.h"
+#include "engine/render/texture.h"
+#include "services/game_utils.h"
+#include "services/translate.h"
+#include "services/user_data.h"
+
+namespace {
+// The build's texture-archive key as the four 32-bit parts that the texture decryption takes.
+std::array<uint32_t, 4> archiveKeyParts() {
+    std::array<uint32_t, 4> parts{};
+    const std::string_view hex = engine::build::kArchiveKeyHex;
+    for (size_t i = 0; i < 4 && hex.size() >= (i + 1) * 8; ++i)
+        parts[i] = static_cast<uint32_t>(std::stoul(std::string(hex.substr(i * 8, 8)), nullptr, 16));
+    return parts;
+}
+}  // namespace
+
+bool GameApp::applicationDidFinishLaunching() {
+    auto& director = engine::Director::instance();
+    const auto key = archiveKeyParts();
+    director.textures().setArchiveKey(engine::ArchiveKey(key[0], key[1], key[2], key[3]));
+    GameUtils::get();
+    director.setFrameInterval(1.0 / 60);
+    if (auto text = director.files().read("MultiLanguage.plist"))
+        MultiLanguage::instance().load({reinterpret_cast<const char*>(text->data()), text->size()});
+    registerScenes(*GameUtils::get());
+    GameUtils::get()->createScene(static_cast<int>(SceneId::Splash), 0, 0);
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    spdlog::debug("app went to the background");
+    engine::Director::instance().setAnimating(false);
+}
+
+void GameApp::applicationWillEnterForeground() {
+    spdlog::debug("app came back to the foreground");
+    engine::Director::instance().setAnimating(true);
+}

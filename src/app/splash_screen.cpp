@@ -1,0 +1,74 @@
+#include "app/splash_screen.h"
+
+#include "app/startup_catalogue.h"
+#include "engine/actions/act.h"
+#include "engine/actions/action.h"
+#include "engine/core/director.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "engine/render/texture.h"
+#include "online/socket_utils.h"
+#include "services/ads_utils.h"
+#include "services/game_utils.h"
+#include "services/translate.h"
+#include "services/user_data.h"
+
+std::shared_ptr<engine::Scene> SplashScreen::scene() {
+    auto scene = engine::Node::make<engine::Scene>();
+    auto layer = engine::Node::make<SplashScreen>();
+    scene->addChild(layer);
+    layer->build();
+    return scene;
+}
+
+SplashScreen::SplashScreen() = default;
+
+void SplashScreen::build() {
+    auto& director = engine::Director::instance();
+    winSize_ = director.visibleSize();
+    for (int n = 1; n <= 5; ++n) director.textures().addSheet("ImgData-" + std::to_string(n) + ".plist");
+
+    addChild(engine::Node::make<engine::LayerColor>(engine::Color4B{255, 255, 255, 255}));
+
+    auto title = engine::Sprite::create("titlenew.png");
+    title->setPosition(winSize_.width / 2, winSize_.height / 2);
+    title->setScale(1.5f);
+    addChild(title);
+
+    auto version = GameUtils::createNewLabel(translate("Version") + " : 1.2.2", "arial.ttf", 28, {0, 0},
+                                             engine::text::HAlign::Center, engine::text::VAlign::Center);
+    version->setPosition(winSize_.width / 2, 80);
+    version->setColor(engine::Color3B::kGray);
+    addChild(version);
+
+    frameCounter_ = 0;
+    loadStoredData();
+    schedule("updateLoading", [this](float dt) { updateLoading(dt); });
+    runAction(engine::act::delay(3.5f));
+    scheduleOnce(
+        "initAds", [](float) { AdsUtils::AdsInit(); }, 0.01f);
+}
+
+void SplashScreen::loadStoredData() {
+    loadStartupCatalogue();
+}
+
+void SplashScreen::updateLoading(float) {
+    if (frameCounter_ == 0) {
+        SocketUtils::isLogInPending = true;
+        SocketUtils::get()->checkInterNet();
+    }
+    if (numberOfRunningActions() == 0 && SocketUtils::isInterNetChecked) {
+        unschedule("updateLoading");
+        UserData& data = *UserData::get();
+        if (data.getBoolForKey("isLogIn", false)) {
+            data.setBoolForKey("isReconnecting", false);
+            data.setBoolForKey("ReJoin", false);
+            data.setIntegerForKey("openMode", -1);
+            GameUtils::get()->createScene(static_cast<int>(SceneId::LudoLobby), 0, 0);
+        } else {
+            GameUtils::get()->createScene(static_cast<int>(SceneId::LoginChoice), 0, 0);
+        }
+    }
+    ++frameCounter_;
+}

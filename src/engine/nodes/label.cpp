@@ -1,0 +1,173 @@
+#include "engine/nodes/label.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/render/render_context.h"
+#include "engine/render/renderer.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+namespace {
+text::Rgba toRgba(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
+Color4B toColor(text::Rgba c) {
+    return {c.r, c.g, c.b, c.a};
+}
+}  // namespace
+
+Label::Label() : Label({}, text::TextStyle{}) {}
+
+Label::Label(std::string_view utf8, const text::TextStyle& style)
+    : text_(text::sanitizeUtf8(utf8)), style_(style) {
+    setAnchorPoint({0.5f, 0.5f});
+    restyle();
+}
+
+std::shared_ptr<Label> Label::create(std::string_view utf8, std::string font, float size) {
+    text::TextStyle style;
+    style.font = std::move(font);
+    style.size = size;
+    return make<Label>(utf8, style);
+}
+
+std::shared_ptr<Label> Label::create(std::string_view utf8, const text::TextStyle& style) {
+    return make<Label>(utf8, style);
+}
+
+// Measuring is cheap (remembered by the text layer); drawing waits for the next draw.
+void Label::restyle() {
+    const text::Metrics m = text::measure(text_, style_);
+    appliedSize_ = m.appliedSize;
+    lines_ = m.lines;
+    setContentSize({m.width, m.height});
+    stale_ = true;
+}
+
+void Label::setString(std::string_view utf8) {
+    std::string clean = text::sanitizeUtf8(utf8);
+    if (clean == text_) return;
+    text_ = std::move(clean);
+    restyle();
+}
+
+void Label::setStyle(const text::TextStyle& style) {
+    style_ = style;
+    restyle();
+}
+
+void Label::setFont(std::string font) {
+    style_.font = std::move(font);
+    restyle();
+}
+
+void Label::setFontSize(float size) {
+    style_.size = size;
+    restyle();
+}
+
+void Label::setDimensions(float width, float height) {
+    style_.boxWidth = width;
+    style_.boxHeight = height;
+    restyle();
+}
+
+void Label::setAlignment(HAlign h, VAlign v) {
+    style_.hAlign = h;
+    style_.vAlign = v;
+    restyle();
+}
+
+void Label::setHorizontalAlignment(HAlign h) {
+    setAlignment(h, style_.vAlign);
+}
+void Label::setVerticalAlignment(VAlign v) {
+    setAlignment(style_.hAlign, v);
+}
+
+void Label::setOverflow(Overflow overflow) {
+    style_.overflow = overflow;
+    restyle();
+}
+
+void Label::setWrap(bool on) {
+    style_.wrap = on;
+    restyle();
+}
+
+void Label::setBold(bool on) {
+    style_.bold = on;
+    restyle();
+}
+
+void Label::setUnderline(bool on) {
+    style_.underline = on;
+    restyle();
+}
+
+void Label::setLineSpacing(float extra) {
+    style_.lineSpacing = extra;
+    restyle();
+}
+
+// The colour does not change the metrics, only the picture.
+void Label::setTextColor(Color4B color) {
+    style_.color = toRgba(color);
+    stale_ = true;
+}
+
+Color4B Label::textColor() const {
+    return toColor(style_.color);
+}
+
+void Label::enableOutline(Color4B color, float width) {
+    style_.outline = {toRgba(color), width};
+    restyle();
+}
+
+void Label::disableOutline() {
+    enableOutline({0, 0, 0, 0}, 0);
+}
+
+void Label::enableShadow(Color4B color, Vec2 offset, float blur) {
+    style_.shadow = text::Shadow{toRgba(color), offset.x, offset.y, blur};
+    restyle();
+}
+
+void Label::disableShadow() {
+    style_.shadow.reset();
+    restyle();
+}
+
+void Label::rasterize(const Renderer& renderer) {
+    const float ppu = renderer.pixelsPerUnit();
+    stale_ = false;
+    rasterPpu_ = ppu;
+    TexturePtr fresh;
+    if (!text_.empty()) {
+        const text::Bitmap bitmap = text::rasterize(text_, style_, ppu);
+        if (bitmap.width > 0 && bitmap.height > 0)
+            fresh = std::make_shared<Texture>(renderer.sdl(), bitmap.width, bitmap.height, bitmap.rgba, ppu);
+        if (fresh && !fresh->sdl()) {
+            spdlog::warn("label: no texture for \"{}\" ({}x{} px)", text_, bitmap.width, bitmap.height);
+            fresh.reset();
+        }
+    }
+    texture_ = std::move(fresh);
+}
+
+void Label::draw(RenderContext& ctx) {
+    if (!ctx.drawing || !ctx.renderer || !ctx.renderer->canDraw() || ctx.opacity <= 0) return;
+    if (stale_ || rasterPpu_ != ctx.renderer->pixelsPerUnit()) rasterize(*ctx.renderer);
+    if (!texture_) return;
+    // The picture starts at the box's top-left corner; it may be a fraction of a pixel larger than the box.
+    const Size s = texture_->designSize();
+    const float top = contentSize().height;
+    const Vec2 corners[4] = {ctx.transform.apply({0, top - s.height}),
+                             ctx.transform.apply({s.width, top - s.height}), ctx.transform.apply({0, top}),
+                             ctx.transform.apply({s.width, top})};
+    ctx.renderer->drawQuad(texture_.get(), corners, {0, 0, 1, 1}, ctx.displayColor(), Blend::Premultiplied);
+}
+
+}  // namespace engine

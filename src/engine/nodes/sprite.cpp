@@ -1,0 +1,66 @@
+#include "engine/nodes/sprite.h"
+
+#include "engine/core/director.h"
+#include "engine/render/render_context.h"
+
+namespace engine {
+
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+Sprite::Sprite(const std::string& picture) : Sprite() {
+    setPicture(picture);
+}
+
+Sprite::Sprite(SpriteFrame frame) : Sprite() {
+    picture_ = frame.name;
+    setSpriteFrame(std::move(frame));
+}
+
+void Sprite::setPicture(const std::string& picture) {
+    picture_ = picture;
+    if (!Director::exists()) return;
+    if (auto frame = Director::instance().textures().picture(picture))
+        setSpriteFrame(std::move(*frame));
+    else {
+        frame_.reset();
+        setContentSize({0, 0});
+    }
+}
+
+void Sprite::setSpriteFrame(SpriteFrame frame) {
+    picture_ = frame.name;  // look() names the picture on show
+    frame_ = std::move(frame);
+    shown_ = {0, 0, frame_->pixels.size.width, frame_->pixels.size.height};
+    setContentSize(frame_->designSize());
+}
+
+void Sprite::setTextureRect(Rect rect) {
+    if (!frame_) return;
+    const float s = frame_->texture->scale();
+    shown_ = {rect.origin.x * s, rect.origin.y * s, rect.size.width * s, rect.size.height * s};
+    setContentSize(rect.size);
+}
+
+Rect Sprite::uvRect() const {
+    const auto& tex = *frame_->texture;
+    const float w = static_cast<float>(tex.pixelWidth()), h = static_cast<float>(tex.pixelHeight());
+    float u0 = (frame_->pixels.origin.x + shown_.origin.x) / w;
+    float v0 = (frame_->pixels.origin.y + shown_.origin.y) / h;
+    float u1 = u0 + shown_.size.width / w;
+    float v1 = v0 + shown_.size.height / h;
+    if (flipX_) std::swap(u0, u1);
+    if (flipY_) std::swap(v0, v1);
+    return {u0, v0, u1 - u0, v1 - v0};
+}
+
+void Sprite::draw(RenderContext& ctx) {
+    if (!ctx.drawing || !ctx.renderer || !frame_ || ctx.opacity <= 0) return;
+    const Size s = contentSize();
+    const Vec2 corners[4] = {ctx.transform.apply({0, 0}), ctx.transform.apply({s.width, 0}),
+                             ctx.transform.apply({0, s.height}), ctx.transform.apply({s.width, s.height})};
+    ctx.renderer->drawQuad(frame_->texture.get(), corners, uvRect(), ctx.displayColor(), blend_);
+}
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include "engine/platform/runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/io/files.h"
+#include "engine/io/key_value_store.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+Size fitPortrait(Size wanted) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return wanted;
+    // Leave room for the window's frame, and keep the window's shape.
+    const float limit = usable.h * 0.92f;
+    if (wanted.height <= limit) return wanted;
+    const float s = limit / wanted.height;
+    return {wanted.width * s, wanted.height * s};
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw RuntimeError(fmt::format("SDL: {}", SDL_GetError()));
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    files_ = std::make_unique<Files>(options_.assetDirs, options_.dataDir);
+    if (auto problem = files_->ensureWritableDir())
+        throw RuntimeError(
+            fmt::format("cannot use the data directory {}: {}", options_.dataDir.string(), *problem));
+    try {
+        store_ = std::make_unique<KeyValueStore>(options_.dataDir / "settings.db");
+    } catch (const KeyValueStoreError& e) {
+        throw RuntimeError(fmt::format("cannot open the settings: {}", e.what()));
+    }
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    Size size = options_.windowSize;
+    if (options_.onScreen) {
+        flags |= SDL_WINDOW_RESIZABLE;
+        size = fitPortrait(size);
+    } else {
+        flags |= SDL_WINDOW_HIDDEN;
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    if (!window_) throw RuntimeError(fmt::format("cannot open a window: {}", SDL_GetError()));
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_) throw RuntimeError(fmt::format("cannot draw: {}", SDL_GetError()));
+    SDL_StopTextInput();
+
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    textures_ = std::make_unique<TextureCache>(sdl_, *files_);
+    audio_ = std::make_unique<Audio>(*files_, options_.sound);
+
+    PlatformHooks hooks = options_.hooks;
+    if (!hooks.messageBox)
+        hooks.messageBox = [this](const std::string& title, const std::string& text) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
+        };
+    if (!hooks.openUrl) hooks.openUrl = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+    if (!hooks.clipboardText)
+        hooks.clipboardText = [] {
+            char* text = SDL_GetClipboardText();
+            std::string out = text ? text : "";
+            SDL_free(text);
+            return out;
+        };
+    if (!hooks.textInput) hooks.textInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
+    if (!hooks.quit) hooks.quit = [this] { quit_ = true; };
+    Director::create(renderer_.get(), textures_.get(), files_.get(), audio_.get(), std::move(hooks));
+    Director::instance().addEndOfFrameHook([this] { store_->commit(); });
+    updateView();
+}
+
+Runtime::~Runtime() {
+    Director::destroy();
+    if (store_) store_->commit();
+    audio_.reset();
+    textures_.reset();
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+std::optional<std::string> Runtime::takeStoreWarning() {
+    return store_->takeOpenWarning();
+}
+
+void Runtime::updateView() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    Director::instance().setDesign(768, {static_cast<float>(w), static_cast<float>(h)});
+}
+
+Vec2 Runtime::windowToDesign(float px, float py) const {
+    // Mouse positions come in window points; the view is in output pixels, which differ on dense screens.
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    const float x = px * ow / std::max(ww, 1), y = py * oh / std::max(wh, 1);
+    const Director& d = Director::instance();
+    const Rect vp = d.viewportPixels();
+    const Size vis = d.visibleSize();
+    return {(x - vp.origin.x) * vis.width / vp.size.width,
+            vis.height - (y - vp.origin.y) * vis.height / vp.size.height};
+}
+
+void Runtime::setBackground(bool inBackground) {
+    if (inBackground == background_) return;
+    background_ = inBackground;
+    if (inBackground && onBackground) onBackground();
+    if (!inBackground && onForeground) onForeground();
+}
+
+void Runtime::handleEvent(const SDL_Event& e) {
+    Director& d = Director::instance();
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown_ = true;
+                d.touchBegan(windowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_)
+                d.touchMoved(windowToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                d.touchEnded(windowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            d.mouseWheel(windowToDesign(static_cast<float>(mx), static_cast<float>(my)),
+                         e.wheel.preciseY * 40.0f);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            d.textTyped(e.text.text);
+            break;
+        case SDL_KEYUP:
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    d.keyReleased(Key::Back);
+                    break;
+                case SDLK_BACKSPACE:
+                    d.keyReleased(Key::Backspace);
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    d.keyReleased(Key::Enter);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && d.platform().clipboardText)
+                d.textTyped(d.platform().clipboardText());
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                updateView();
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                setBackground(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                setBackground(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Runtime::frame(double dt, bool draw) {
+    Director& d = Director::instance();
+    d.step(dt);
+    if (draw && d.isAnimating()) {
+        d.render();
+        SDL_RenderPresent(sdl_);
+    }
+}
+
+void Runtime::runLoop() {
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    while (!quit_) {
+        SDL_Event e;
+        if (background_) {
+            // Asleep until the app comes back.
+            if (SDL_WaitEventTimeout(&e, 200)) handleEvent(e);
+            next = Clock::now();
+            continue;
+        }
+        while (SDL_PollEvent(&e)) handleEvent(e);
+        const double interval = Director::instance().frameInterval();
+        frame(interval, true);
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+        const auto now = Clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else if (now - next > std::chrono::milliseconds(250))
+            next = now;  // don't race to catch up after a stall
+    }
+}
+
+bool Runtime::screenshot(const std::filesystem::path& file) {
+    Director& d = Director::instance();
+    d.render();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) return false;
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window has no transparency
+    SDL_RenderPresent(sdl_);
+    return savePng(file.string(), w, h, pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/render_target.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct Renderer::Frame {
+    SDL_Texture* target;  ///< null: the window
+    Rect area;            ///< design rectangle shown
+    Rect pixels;          ///< where it lands in the target, in pixels (y down)
+    float ppu;
+};
+
+struct Renderer::Clip {
+    size_t depth;  ///< targets_.size() when pushed: the target it applies to
+    SDL_Rect pixels;
+};
+
+namespace {
+SDL_BlendMode sdlBlend(Blend blend) {
+    switch (blend) {
+        case Blend::Alpha:
+            return SDL_BLENDMODE_BLEND;
+        case Blend::Premultiplied:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        case Blend::Additive:
+            // The source is premultiplied already: weighting it by its alpha again would square the fade.
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                              SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+        case Blend::MaskMultiply:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                              SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+// Textures hold premultiplied colour, so "straight alpha over" is really premultiplied over.
+Blend effective(Blend blend) {
+    return blend == Blend::Alpha ? Blend::Premultiplied : blend;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+Renderer::~Renderer() = default;
+
+void Renderer::setView(Rect view, Size pixels, Rect pixelViewport) {
+    view_ = view;
+    pixelViewport_ = pixelViewport;
+    pixelsPerUnit_ = view.size.width > 0 ? pixelViewport.size.width / view.size.width : 1;
+    (void)pixels;
+    targets_.clear();
+    clips_.clear();
+    applyClip();
+}
+
+Renderer::Frame Renderer::currentFrame() const {
+    return targets_.empty() ? Frame{nullptr, view_, pixelViewport_, pixelsPerUnit_} : targets_.back();
+}
+
+void Renderer::clear(Color4B color) {
+    if (!sdl_) return;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, Blend blend) {
+    if (!sdl_ || vertices.empty() || clippedAway()) return;
+    const Frame frame = currentFrame();
+    thread_local std::vector<SDL_Vertex> out;
+    out.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        out[i].position = {frame.pixels.origin.x + (v.position.x - frame.area.origin.x) * frame.ppu,
+                           frame.pixels.origin.y + (frame.area.maxY() - v.position.y) * frame.ppu};
+        // Colours are premultiplied on the way in, matching the textures.
+        const int a = v.color.a;
+        out[i].color = {static_cast<Uint8>(v.color.r * a / 255), static_cast<Uint8>(v.color.g * a / 255),
+                        static_cast<Uint8>(v.color.b * a / 255), static_cast<Uint8>(a)};
+        out[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_Texture* tex = texture ? texture->sdl() : nullptr;
+    const SDL_BlendMode mode = sdlBlend(effective(blend));
+    if (tex)
+        SDL_SetTextureBlendMode(tex, mode);
+    else
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+    SDL_RenderGeometry(sdl_, tex, out.data(), static_cast<int>(out.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    ++drawCalls_;
+}
+
+void Renderer::drawQuad(const Texture* texture, const Vec2 (&corners)[4], Rect uv, Color4B color,
+                        Blend blend) {
+    const Vertex v[4] = {{corners[0], {uv.minX(), uv.maxY()}, color},
+                         {corners[1], {uv.maxX(), uv.maxY()}, color},
+                         {corners[2], {uv.minX(), uv.minY()}, color},
+                         {corners[3], {uv.maxX(), uv.minY()}, color}};
+    static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
+    drawTriangles(texture, v, kIndices, blend);
+}
+
+void Renderer::fillQuad(const Vec2 (&corners)[4], Color4B color) {
+    drawQuad(nullptr, corners, {0, 0, 1, 1}, color);
+}
+
+void Renderer::pushTarget(RenderTarget& target) {
+    if (!sdl_ || !target.valid()) {
+        targets_.push_back({nullptr, target.area(), {0, 0, 0, 0}, 0});
+        return;
+    }
+    const TexturePtr& tex = target.texture();
+    targets_.push_back({tex->sdl(),
+                        target.area(),
+                        {0, 0, static_cast<float>(tex->pixelWidth()), static_cast<float>(tex->pixelHeight())},
+                        target.pixelsPerUnit()});
+    applyFrame();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer::popTarget() {
+    if (targets_.empty()) return;
+    targets_.pop_back();
+    applyFrame();
+}
+
+void Renderer::applyFrame() {
+    if (!sdl_) return;
+    SDL_SetRenderTarget(sdl_, targets_.empty() ? nullptr : targets_.back().target);
+    applyClip();
+}
+
+void Renderer::pushClipRect(Rect design) {
+    const Frame f = currentFrame();
+    // Outwards to whole pixels, so that content touching the edge is not lost to rounding.
+    const float x0 = std::floor(f.pixels.origin.x + (design.minX() - f.area.origin.x) * f.ppu);
+    const float x1 = std::ceil(f.pixels.origin.x + (design.maxX() - f.area.origin.x) * f.ppu);
+    const float y0 = std::floor(f.pixels.origin.y + (f.area.maxY() - design.maxY()) * f.ppu);
+    const float y1 = std::ceil(f.pixels.origin.y + (f.area.maxY() - design.minY()) * f.ppu);
+    SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::max(0.0f, x1 - x0)),
+               static_cast<int>(std::max(0.0f, y1 - y0))};
+    if (!clips_.empty() && clips_.back().depth == targets_.size()) {
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&r, &clips_.back().pixels, &both)) both = {0, 0, 0, 0};
+        r = both;
+    }
+    clips_.push_back({targets_.size(), r});
+    applyClip();
+}
+
+void Renderer::popClipRect() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    applyClip();
+}
+
+bool Renderer::clippedAway() const {
+    // SDL reads an empty clip rectangle as "no clipping", so an empty clip is enforced here.
+    return !clips_.empty() && clips_.back().depth == targets_.size() &&
+           (clips_.back().pixels.w <= 0 || clips_.back().pixels.h <= 0);
+}
+
+void Renderer::applyClip() {
+    if (!sdl_) return;
+    const bool own = !clips_.empty() && clips_.back().depth == targets_.size();
+    SDL_RenderSetClipRect(sdl_, own ? &clips_.back().pixels : nullptr);
+}
+
+}  // namespace engine

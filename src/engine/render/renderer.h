@@ -1,0 +1,87 @@
+#pragma once
+// Draws textured triangles in design space onto the window or onto an offscreen target.
+// Everything drawn goes through here, so this is the one place that knows about SDL's renderer.
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+enum class Blend {
+    Alpha,          ///< straight alpha over what is there
+    Premultiplied,  ///< colour already multiplied by alpha (offscreen results, text)
+    Additive,       ///< particles
+    MaskMultiply,   ///< keeps the target where the source is opaque: dst *= src.alpha
+};
+
+struct Vertex {
+    Vec2 position;  ///< design space
+    Vec2 uv;        ///< 0..1 over the texture
+    Color4B color;
+};
+
+class RenderTarget;
+
+class Renderer {
+  public:
+    /// `sdl` may be null: the renderer then only counts what it would draw (for runs without a window).
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    bool canDraw() const { return sdl_ != nullptr; }
+
+    /// Maps the design rectangle `view` onto `pixels` (the window's pixel size), with bars where the shapes
+    /// differ.
+    void setView(Rect view, Size pixels, Rect pixelViewport);
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    Rect view() const { return view_; }
+
+    void clear(Color4B color);
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       Blend blend = Blend::Alpha);
+    /// A textured quad; `corners` are bottom-left, bottom-right, top-left, top-right in design space and
+    /// `uv` the matching sub-rectangle of the texture (0..1, v down).
+    void drawQuad(const Texture* texture, const Vec2 (&corners)[4], Rect uv, Color4B color,
+                  Blend blend = Blend::Alpha);
+    void fillQuad(const Vec2 (&corners)[4], Color4B color);
+
+    /// Redirects drawing into `target` (covering the design rectangle `area`) until popTarget.
+    void pushTarget(RenderTarget& target);
+    void popTarget();
+
+    /// Draws only inside `design` (intersected with the clip already in force) until popClipRect.
+    /// A clip belongs to the target that was current when it was pushed.
+    void pushClipRect(Rect design);
+    void popClipRect();
+
+    /// Counts of the last frame's draw calls, for benchmarks.
+    int drawCalls() const { return drawCalls_; }
+    void resetCounters() { drawCalls_ = 0; }
+
+  private:
+    struct Frame;
+    struct Clip;
+    Frame currentFrame() const;
+    void applyFrame();
+    void applyClip();
+    bool clippedAway() const;
+    SDL_Renderer* sdl_;
+    Rect view_;
+    Rect pixelViewport_;
+    float pixelsPerUnit_ = 1;
+    std::vector<Frame> targets_;
+    std::vector<Clip> clips_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

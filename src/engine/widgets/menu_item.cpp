@@ -1,0 +1,139 @@
+#include "engine/widgets/menu_item.h"
+
+#include "engine/nodes/sprite.h"
+
+namespace engine {
+
+namespace {
+constexpr float kLabelZoom = 1.1f;
+
+// A look node sits centred in the item's box.
+void adopt(Node& item, const NodePtr& look) {
+    if (!look) return;
+    item.addChild(look);
+    centreBox(*look, {item.contentSize().width / 2, item.contentSize().height / 2});
+}
+
+NodePtr pictureOrNone(const std::string& name) {
+    return name.empty() ? nullptr : Sprite::create(name);
+}
+}  // namespace
+
+MenuItem::MenuItem() {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+void MenuItem::selected() {
+    selected_ = true;
+    refresh();
+}
+
+void MenuItem::unselected() {
+    selected_ = false;
+    refresh();
+}
+
+void MenuItem::activate() {
+    if (!isEnabled() || !callback_) return;
+    auto keep = self();  // the callback may take the menu off the screen
+    auto callback = callback_;
+    callback(this);
+}
+
+// --- sprite -----------------------------------------------------------------------------------------------
+
+MenuItemSprite::MenuItemSprite(NodePtr normal, NodePtr selected, NodePtr disabled, WidgetCallback cb)
+    : normal_(normal ? std::move(normal) : make<Node>()),
+      selected_(std::move(selected)),
+      disabled_(std::move(disabled)) {
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
+    setContentSize(normal_->boundingBox().size);
+    for (const auto& look : {normal_, selected_, disabled_}) adopt(*this, look);
+    setCallback(std::move(cb));
+    refresh();
+}
+
+void MenuItemSprite::refresh() {
+    Node* shown = normal_.get();
+    if (!isEnabled() && disabled_)
+        shown = disabled_.get();
+    else if (isEnabled() && isSelected() && selected_)
+        shown = selected_.get();
+    for (const auto& look : {normal_, selected_, disabled_})
+        if (look) look->setVisible(look.get() == shown);
+}
+
+MenuItemImage::MenuItemImage(const std::string& normal, const std::string& selected,
+                             const std::string& disabled, WidgetCallback cb)
+    : MenuItemSprite(Sprite::create(normal), pictureOrNone(selected), pictureOrNone(disabled),
+                     std::move(cb)) {}
+
+// --- label ------------------------------------------------------------------------------------------------
+
+MenuItemLabel::MenuItemLabel(LabelPtr label, WidgetCallback cb)
+    : label_(label ? std::move(label) : make<Label>()) {
+    setCascadeOpacityEnabled(true);
+    enabledColor_ = label_->color();
+    labelScale_ = label_->scale();
+    setContentSize(label_->boundingBox().size);
+    adopt(*this, label_);
+    setCallback(std::move(cb));
+}
+
+void MenuItemLabel::setDisabledColor(Color3B c) {
+    disabledColor_ = c;
+    refresh();
+}
+
+void MenuItemLabel::refresh() {
+    label_->setColor(isEnabled() ? enabledColor_ : disabledColor_);
+    label_->setScale(labelScale_ * (isEnabled() && isSelected() ? kLabelZoom : 1));
+}
+
+// --- toggle -----------------------------------------------------------------------------------------------
+
+MenuItemToggle::MenuItemToggle(std::vector<MenuItemPtr> items, WidgetCallback cb) {
+    std::erase(items, nullptr);
+    items_ = std::move(items);
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
+    for (const auto& item : items_) addChild(item);
+    setCallback(std::move(cb));
+    refresh();
+}
+
+void MenuItemToggle::setSelectedIndex(size_t index) {
+    if (index >= items_.size()) return;
+    if (MenuItem* old = selectedItem(); old && isSelected()) old->unselected();
+    index_ = index;
+    refresh();
+}
+
+void MenuItemToggle::selected() {
+    MenuItem::selected();
+    if (MenuItem* item = selectedItem()) item->selected();
+}
+
+void MenuItemToggle::unselected() {
+    MenuItem::unselected();
+    if (MenuItem* item = selectedItem()) item->unselected();
+}
+
+void MenuItemToggle::activate() {
+    if (!isEnabled()) return;
+    if (!items_.empty()) setSelectedIndex((index_ + 1) % items_.size());
+    MenuItem::activate();
+}
+
+void MenuItemToggle::refresh() {
+    MenuItem* current = selectedItem();
+    if (current) setContentSize(current->boundingBox().size);
+    for (const auto& item : items_) {
+        item->setVisible(item.get() == current);
+        item->setEnabled(isEnabled());
+        centreBox(*item, {contentSize().width / 2, contentSize().height / 2});
+    }
+}
+
+}  // namespace engine

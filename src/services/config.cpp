@@ -1,0 +1,6 @@
+#include "services/config.h"
+
+AppConfig& AppConfig::instance() {
+    static AppConfig config;
+    return config;
+}

@@ -1,0 +1,58 @@
+// Labels, round masks and the coin labels of the lobbies.
+#include <cmath>
+
+#include "engine/core/director.h"
+#include "engine/nodes/label.h"
+#include "services/game_utils.h"
+#include "services/user_data.h"
+
+std::shared_ptr<engine::Label> GameUtils::createNewLabel(std::string text, std::string fontFile, float size,
+                                                         engine::Size dimensions, engine::text::HAlign h,
+                                                         engine::text::VAlign v) {
+    const int language = UserData::get()->getIntegerForKey("launguage_id", 0);
+    // Other languages use the system font, which falls back to a font that has the script.
+    const bool systemFont = language != 0;
+    auto label =
+        engine::Label::create(text, systemFont ? "Arial Rounded MT Bold" : std::move(fontFile), size);
+    label->setOverflow(engine::text::Overflow::Shrink);
+    label->setDimensions(dimensions.width, dimensions.height);
+    label->setAlignment(h, v);
+    if (systemFont) label->setBold(true);
+    return label;
+}
+
+namespace {
+// Writes `segments` points of a cubic Bezier curve from `index` on, at t = 0, 1/segments, ...
+void writeCubicBezier(int index, std::vector<engine::Vec2>& out, engine::Vec2 p0, engine::Vec2 p1,
+                      engine::Vec2 p2, engine::Vec2 p3, unsigned segments) {
+    float t = 0;
+    const float step = segments ? 1.0f / static_cast<float>(segments) : 0;
+    for (unsigned i = 0; i < segments; ++i, t += step) {
+        const size_t at = static_cast<size_t>(index) + i;
+        if (index < 0 || at >= out.size()) return;  // the caller sized the vector
+        const float u = 1 - t;
+        out[at] = p0 * (u * u * u) + p1 * (3 * t * u * u) + p2 * (3 * t * t * u) + p3 * (t * t * t);
+    }
+}
+}  // namespace
+
+std::vector<engine::Vec2> GameUtils::roundedRectOutline(engine::Size size, float r, int segments) {
+    const float w = size.width, h = size.height, c = r * 0.44777155f;
+    using engine::Vec2;
+    const Vec2 corners[4][4] = {{{0, r}, {0, c}, {c, 0}, {r, 0}},
+                                {{w - r, 0}, {w - c, 0}, {w, c}, {w, r}},
+                                {{w, h - r}, {w, h - c}, {w - c, h}, {w - r, h}},
+                                {{r, h}, {c, h}, {0, h - c}, {0, h - r}}};
+    const int n = std::max(segments, 1);
+    std::vector<Vec2> points(static_cast<size_t>(4 * n + 1));
+    for (int k = 0; k < 4; ++k)
+        writeCubicBezier(k * n, points, corners[k][0], corners[k][1], corners[k][2], corners[k][3],
+                         static_cast<unsigned>(n));
+    points.back() = corners[0][0];
+    return points;
+}
+
+void GameUtils::appendCubicBezier(int index, std::vector<engine::Vec2>& out, engine::Vec2 p0, engine::Vec2 p1,
+                                  engine::Vec2 p2, engine::Vec2 p3, unsigned segments) {
+    writeCubicBezier(index, out, p0, p1, p2, p3, segments);
+}

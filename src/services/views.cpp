@@ -1,0 +1,12 @@
+#include "services/views.h"
+
+LobbyView* LobbyView::current = nullptr;
+
+// A rebuilt lobby registers before the old one dies, so the old one clears the pointer only if it is still
+// its own.
+LobbyView::LobbyView() {
+    current = this;
+}
+LobbyView::~LobbyView() {
+    if (current == this) current = nullptr;
+}

@@ -1,0 +1,199 @@
+#include "engine/widgets/edit_box.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets/button.h"
+#include "widget_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::WidgetFixture;
+
+// "नमस्ते": six code points, three bytes each.
+const std::string kNamaste = "\u0928\u092E\u0938\u094D\u0924\u0947";
+
+constexpr Vec2 kFirstBox{200, 500}, kSecondBox{200, 600}, kElsewhere{600, 200};
+
+class EditBoxTest : public WidgetFixture {
+  protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        for (Vec2 at : {kFirstBox, kSecondBox}) {
+            auto box = EditBox::create({200, 40}, picture("field.png", 20, 10));
+            box->setFont("Dosis", 24);
+            box->setPosition(at);
+            scene->addChild(box);
+            boxes.push_back(box);
+        }
+    }
+    EditBox& first() { return *boxes[0]; }
+    EditBox& second() { return *boxes[1]; }
+
+    std::vector<EditBoxPtr> boxes;
+};
+
+struct TypingCase {
+    const char* name;
+    EditBox::InputMode mode;
+    size_t maxLength;
+    std::vector<std::string> typed;
+    std::string expected;
+    int changes;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EditBoxTyping : public EditBoxTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(EditBoxTyping, KeepsWhatTheModeAndLengthAllow) {
+    const TypingCase& c = GetParam();
+    first().setInputMode(c.mode);
+    first().setMaxLength(c.maxLength);
+    int changes = 0;
+    first().onChanged([&](const std::string& text) {
+        ++changes;
+        EXPECT_EQ(text, first().text());
+    });
+    tap(kFirstBox);
+    ASSERT_TRUE(first().isEditing());
+    for (const auto& t : c.typed) director().textTyped(t);
+    EXPECT_EQ(first().text(), c.expected);
+    EXPECT_EQ(first().label()->look().text, c.expected);
+    EXPECT_EQ(changes, c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, EditBoxTyping,
+    ::testing::Values(
+        TypingCase{"HindiLimitCountsCharacters",
+                   EditBox::InputMode::Any,
+                   4,
+                   {kNamaste, "x"},
+                   "\u0928\u092E\u0938\u094D",
+                   1},
+        TypingCase{"LimitAcrossTypings", EditBox::InputMode::Any, 3, {"ab", "cd", "e"}, "abc", 2},
+        TypingCase{"NumericTakesOnlyDigits",
+                   EditBox::InputMode::Numeric,
+                   0,
+                   {"a1b2",
+                    "\u0969"
+                    "4",
+                    " 5", "x"},
+                   "1245",
+                   3},
+        TypingCase{"OneLineWithoutControls", EditBox::InputMode::Any, 0, {"a\nb\tc\x7F"}, "abc", 1},
+        TypingCase{"IllFormedBytesAreReplaced", EditBox::InputMode::Any, 0, {"x\xFFy"}, "x\uFFFDy", 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct BackspaceCase {
+    std::string before, after;
+};
+
+class EditBoxBackspace : public EditBoxTest, public ::testing::WithParamInterface<BackspaceCase> {};
+
+TEST_P(EditBoxBackspace, RemovesOneWholeCharacter) {
+    first().setText(GetParam().before);
+    tap(kFirstBox);
+    director().keyReleased(Key::Backspace);
+    EXPECT_EQ(first().text(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, EditBoxBackspace,
+                         ::testing::Values(BackspaceCase{kNamaste, "\u0928\u092E\u0938\u094D\u0924"},
+                                           BackspaceCase{"a\u00E9", "a"}, BackspaceCase{"a\U0001F600", "a"},
+                                           BackspaceCase{"", ""}));
+
+TEST_F(EditBoxTest, KeysAndTextGoOnlyToTheFocusedBox) {
+    std::vector<Key> heard;
+    director().addKeyListener(scene.get(), [&](Key k) { heard.push_back(k); });
+    std::vector<std::string> events;
+    first().onEnded([&] { events.push_back("first ended"); });
+    second().onBegan([&] { events.push_back("second began"); });
+
+    tap(kFirstBox);
+    director().textTyped("12");
+    director().keyReleased(Key::Backspace);
+    EXPECT_EQ(first().text(), "1");
+    EXPECT_TRUE(heard.empty()) << "the scene hears no keys while a box has the keyboard";
+
+    tap(kSecondBox);
+    frames(1);
+    EXPECT_FALSE(first().isEditing());
+    EXPECT_TRUE(second().isEditing());
+    director().textTyped("z");
+    EXPECT_EQ(first().text(), "1");
+    EXPECT_EQ(second().text(), "z");
+    EXPECT_EQ(events, (std::vector<std::string>{"second began", "first ended"}));
+}
+
+TEST_F(EditBoxTest, EnterReturnsAndEndsThenKeysGoBackToTheScene) {
+    std::vector<std::string> events;
+    first().onBegan([&] { events.push_back("began"); });
+    first().onReturned([&] { events.push_back("returned"); });
+    first().onEnded([&] { events.push_back("ended"); });
+    std::vector<Key> heard;
+    director().addKeyListener(scene.get(), [&](Key k) { heard.push_back(k); });
+
+    tap(kFirstBox);
+    director().keyReleased(Key::Enter);
+    EXPECT_FALSE(first().isEditing());
+    EXPECT_EQ(director().keyboardFocus(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"began", "returned", "ended"}));
+    director().keyReleased(Key::Backspace);
+    EXPECT_EQ(heard, std::vector<Key>{Key::Backspace});
+}
+
+TEST_F(EditBoxTest, ATapElsewhereEndsEditingAndStillReachesWhatIsThere) {
+    auto button = Button::create(picture("btn.png", 60, 60));
+    button->setPosition(kElsewhere);
+    int taps = 0;
+    button->setCallback([&](Node*) { ++taps; });
+    scene->addChild(button);
+
+    tap(kFirstBox);
+    EXPECT_TRUE(first().isCaretShown());
+    frames(40);
+    EXPECT_FALSE(first().isCaretShown()) << "the caret blinks, half a second on and half off";
+    frames(40);
+    EXPECT_TRUE(first().isCaretShown());
+
+    tap(kElsewhere);
+    frames(1);
+    EXPECT_FALSE(first().isEditing());
+    EXPECT_FALSE(first().isCaretShown());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(director().keyboardFocus(), nullptr);
+}
+
+TEST_F(EditBoxTest, PlaceholderShowsOnlyWhileEmpty) {
+    first().setPlaceholder("Your name");
+    EXPECT_EQ(first().label()->look().text, "Your name");
+    first().setText("Asha");
+    EXPECT_EQ(first().label()->look().text, "Asha");
+    first().setText("");
+    EXPECT_EQ(first().label()->look().text, "Your name");
+}
+
+TEST_F(EditBoxTest, PasteInsertsTheClipboardWithinTheLimit) {
+    Director::destroy();
+    PlatformHooks hooks;
+    hooks.clipboardText = [] { return "\u0928\u092E\u0938\u094D\u0924\u0947 ji"; };
+    Director::create(renderer_.get(), textures_.get(), files_.get(), nullptr, hooks);
+    auto fresh = Node::make<Scene>();
+    auto box = EditBox::create({200, 40});
+    box->setMaxLength(5);
+    box->setText("a");
+    fresh->addChild(box);
+    director().runWithScene(fresh);
+    box->paste();
+    EXPECT_EQ(box->text(), "a\u0928\u092E\u0938\u094D");
+}
+
+}  // namespace
+}  // namespace engine
