@@ -18,8 +18,8 @@ PACKAGES=(
     # asset build: drawings, sounds, fonts, flags
     fontconfig iso-flags-svg lame librsvg2-bin python3 python3-numpy
     fonts-cherrybomb fonts-dosis fonts-liberation2 fonts-noto-color-emoji fonts-noto-core
-    # running without a screen: Mesa's GL for SDL's offscreen driver, a virtual X server
-    libgl1-mesa-dri xdotool xvfb
+    # running without a screen: Mesa's EGL and GL for SDL's offscreen driver, a virtual X server
+    libegl1 libgl1-mesa-dri xdotool xvfb
 )
 
 case "${1:-}" in

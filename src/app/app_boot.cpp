@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/text/text_layout.h"
 #include "services/config.h"
+#include "services/http.h"
 #include "services/random.h"
 #include "services/user_data.h"
 
@@ -45,6 +46,7 @@ BootedApp::BootedApp(BootOptions options) {
     runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
     UserData::useStore(&runtime_->store());
 
+    engine::Director::instance().addEndOfFrameHook([] { httpClient().poll(); });
     for (const auto& dir : assetDirectories()) engine::text::registerFontDirectory((dir / "fonts").string());
     runtime_->onBackground = [this] { app_.applicationDidEnterBackground(); };
     runtime_->onForeground = [this] { app_.applicationWillEnterForeground(); };

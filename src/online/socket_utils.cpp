@@ -2,13 +2,30 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/actions/act.h"
+#include "engine/core/director.h"
 #include "services/config.h"
+#include "services/game_utils.h"
+#include "services/http.h"
 #include "services/random.h"
 #include "services/user_data.h"
 
 SocketUtils* SocketUtils::SocketObject = nullptr;
 bool SocketUtils::isLogInPending = false;
 bool SocketUtils::isInterNetChecked = false;
+
+namespace {
+constexpr double kProbeTimeout = 5;
+constexpr float kProbeRetry = 3;
+constexpr int kProbeRetryTag = 0x50524f42;  // one pending retry at a time
+
+std::string probeUrl() {
+    const AppConfig& config = AppConfig::instance();
+    if (!config.probeUrl.empty()) return config.probeUrl;
+    if (config.serverUrl.empty()) return {};
+    return config.serverUrl + "/";
+}
+}  // namespace
 
 SocketUtils::SocketUtils() {
     seedRandomFromTimeOfDay();
@@ -21,10 +38,38 @@ SocketUtils* SocketUtils::get() {
 
 void SocketUtils::checkInterNet() {
     isInterNetChecked = false;
-    if (AppConfig::instance().serverUrl.empty()) {
+    httpClient().cancel(probe_);
+    const std::string url = probeUrl();
+    if (url.empty()) {
         // Without a server there is nobody to ask: the probe fails at once.
-        spdlog::debug("connectivity probe: no server configured");
-        UserData::get()->setBoolForKey("isOnline", false);
-        isInterNetChecked = true;
+        onHttpRequestCompleted({false, 0, {}, "no server configured"});
+        return;
     }
+    net::HttpRequest request;
+    request.url = url;
+    request.timeoutSeconds = kProbeTimeout;
+    request.maxBytes = 1 << 20;
+    probe_ = httpClient().get(std::move(request),
+                              [this](const net::HttpResponse& r) { onHttpRequestCompleted(r); });
+}
+
+void SocketUtils::onHttpRequestCompleted(const net::HttpResponse& response) {
+    probe_ = 0;
+    isInterNetChecked = true;
+    if (response.ok) {
+        spdlog::debug("connectivity probe succeeded");
+        return;
+    }
+    spdlog::debug("connectivity probe failed: {}", response.error);
+    UserData::get()->setBoolForKey("isOnline", false);
+    if (!engine::Director::exists()) return;
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    const int current = GameUtils::get()->curScene;
+    if (!scene || current == static_cast<int>(SceneId::LudoLobby)) return;
+    // Everywhere but the Ludo lobby the probe tries again every few seconds, for as long as the scene lasts.
+    scene->stopActionByTag(kProbeRetryTag);
+    auto retry = engine::act::sequence(engine::act::delay(kProbeRetry),
+                                       engine::act::call([this] { checkInterNet(); }));
+    retry->setTag(kProbeRetryTag);
+    scene->runAction(std::move(retry));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The connection to the game server and the connectivity probe.
+#include "net/http_client.h"
 
 class SocketUtils {
   public:
@@ -8,12 +9,14 @@ class SocketUtils {
 
     /// The first connection sends the stored profile's login.
     static bool isLogInPending;
-    /// The probe has answered since it was last started, successfully or not.
+    /// The latest probe has answered, either way; cleared when a probe starts.
     static bool isInterNetChecked;
 
-    /// Starts the connectivity probe; its answer sets "isOnline" and isInterNetChecked.
+    /// Starts the connectivity probe; nothing waits for it.
     void checkInterNet();
+    void onHttpRequestCompleted(const net::HttpResponse& response);
 
   private:
     SocketUtils();
+    net::RequestId probe_ = 0;
 };

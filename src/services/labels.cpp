@@ -1,10 +1,16 @@
 // Labels, round masks and the coin labels of the lobbies.
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/core/director.h"
+#include "engine/nodes/clipping_node.h"
+#include "engine/nodes/draw_node.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/particle_system.h"
 #include "services/game_utils.h"
 #include "services/user_data.h"
+#include "services/views.h"
 
 std::shared_ptr<engine::Label> GameUtils::createNewLabel(std::string text, std::string fontFile, float size,
                                                          engine::Size dimensions, engine::text::HAlign h,
@@ -55,4 +61,41 @@ std::vector<engine::Vec2> GameUtils::roundedRectOutline(engine::Size size, float
 void GameUtils::appendCubicBezier(int index, std::vector<engine::Vec2>& out, engine::Vec2 p0, engine::Vec2 p1,
                                   engine::Vec2 p2, engine::Vec2 p3, unsigned segments) {
     writeCubicBezier(index, out, p0, p1, p2, p3, segments);
+}
+
+std::shared_ptr<engine::ClippingNode> GameUtils::createRoundedRectMaskNode(engine::Size size, float radius,
+                                                                           float, int segments) {
+    auto stencil = engine::DrawNode::create();
+    const auto outline = roundedRectOutline(size, radius, segments);
+    stencil->drawPolygon(outline, {255, 255, 255, 255}, 0, {255, 255, 255, 255});
+    return engine::ClippingNode::create(std::move(stencil));
+}
+
+void GameUtils::updateCoinsUI(bool sparkle) {
+    const int coins = UserData::get()->getIntegerForKey("Coin", 0);
+    const int scene = get()->curScene;
+    LobbyView* lobby = LobbyView::current;
+    const bool inLobby =
+        scene == static_cast<int>(SceneId::LudoLobby) || scene == static_cast<int>(SceneId::SNLLobby);
+    if (!inLobby || !lobby || !engine::Director::exists()) return;
+    lobby->showCoins(fmt::format("{}", coins));
+    engine::Node* anchor = lobby->coinAnchor();
+    engine::Scene* running = engine::Director::instance().runningScene();
+    if (!anchor || !sparkle || !running) return;
+
+    constexpr int kSparkleTag = 99;
+    auto* particles = dynamic_cast<engine::ParticleSystem*>(running->childByTag(kSparkleTag));
+    if (!particles) {
+        auto created = engine::ParticleSystem::create("sparkel1.plist");
+        const engine::Color4F gold{254 / 255.0f, 215 / 255.0f, 58 / 255.0f, 1};
+        created->setStartColor(gold);
+        created->setEndColor(gold);
+        const engine::Size s = anchor->contentSize();
+        const engine::Vec2 world = anchor->convertToWorldSpace({s.width / 2, s.height / 2});
+        created->setPosition(running->convertToNodeSpace(world));
+        created->setScale(0.4f);
+        particles = created.get();
+        running->addChild(std::move(created), kSparkleTag, kSparkleTag);
+    }
+    particles->resetSystem();
 }

@@ -8,6 +8,7 @@
 #include "app/app_boot.h"
 #include "engine/io/key_value_store.h"
 #include "host/scripted_host.h"
+#include "services/game_utils.h"
 
 class AppFixture : public ::testing::Test {
   protected:
@@ -22,6 +23,8 @@ class AppFixture : public ::testing::Test {
         std::filesystem::remove_all(dir_);
     }
     void boot(engine::Size size = {768, 1024}) {
+        // The shared state lives as long as the process; each test starts it afresh.
+        GameUtils::get()->curScene = GameUtils::get()->lastScene = 0;
         BootOptions o;
         o.dataDir = dir_;
         o.windowSize = size;

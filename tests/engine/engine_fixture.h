@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "engine/core/director.h"
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
@@ -32,11 +33,13 @@ class EngineFixture : public ::testing::Test {
         renderer_ = std::make_unique<Renderer>(sdl_);
         renderer_->setView({0, 0, 768, 1024}, {768, 1024}, {0, 0, 768, 1024});
         textures_ = std::make_unique<TextureCache>(sdl_, *files_);
-        Director::create(renderer_.get(), textures_.get(), files_.get(), nullptr, {});
+        audio_ = std::make_unique<Audio>(*files_, false);
+        Director::create(renderer_.get(), textures_.get(), files_.get(), audio_.get(), {});
         Director::instance().setDesign(768, {768, 1024});
     }
     void TearDown() override {
         Director::destroy();
+        audio_.reset();
         textures_.reset();
         renderer_.reset();
         if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -57,6 +60,7 @@ class EngineFixture : public ::testing::Test {
     std::unique_ptr<Files> files_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<Audio> audio_;
 };
 
 }  // namespace engine::testing

@@ -25,7 +25,7 @@ class Label : public Node {
 
     /// `Label::create("Play", "CarterOne.ttf", 32)`, then setters for the rest.
     static std::shared_ptr<Label> create(std::string_view utf8, std::string font, float size);
-    /// Everything at once: `Label::create("Play", {.font = "CarterOne.ttf", .size = 32, .hAlign = ...})`.
+    /// Everything at once, from a style made beforehand (a house style, say).
     static std::shared_ptr<Label> create(std::string_view utf8, const text::TextStyle& style);
 
     /// Ill-formed UTF-8 is shown with a replacement character per bad sequence.

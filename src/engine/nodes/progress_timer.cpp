@@ -10,11 +10,6 @@
 namespace engine {
 
 namespace {
-// The sprite keeps the texture coordinates of what it shows to itself and its kind; this reads them.
-struct SpriteUv : Sprite {
-    static Rect of(const Sprite& sprite) { return (sprite.*&SpriteUv::uvRect)(); }
-};
-
 Vec2 clamp01(Vec2 p) {
     return {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
 }
@@ -93,7 +88,7 @@ void ProgressTimer::draw(RenderContext& ctx) {
     if (!ctx.drawing || !ctx.renderer || !sprite_ || !sprite_->frame() || ctx.opacity <= 0) return;
     const auto outline = shownOutline();
     if (outline.size() < 3) return;
-    const Rect uv = SpriteUv::of(*sprite_);
+    const Rect uv = sprite_->uvRect();
     const Size s = contentSize();
     const Color3B tint = sprite_->color();
     const Color4B shown = ctx.displayColor();

@@ -35,8 +35,7 @@ class Sprite : public Node {
     void draw(RenderContext& ctx) override;
     NodeLook look() const override { return {picture_, {}}; }
 
-  protected:
-    /// The texture coordinates (0..1) of what is shown.
+    /// The texture coordinates (0..1) of what is shown, flips included; only meaningful with a frame.
     Rect uvRect() const;
 
   private:

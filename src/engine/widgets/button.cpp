@@ -92,7 +92,7 @@ void Button::refresh() {
 }
 
 bool Button::touchBegan(const Touch&) {
-    if (!isEnabled()) return false;
+    if (!isEnabled() || insideMovingScrollView(*this)) return false;
     pressed_ = inside_ = true;
     refresh();
     return true;

@@ -92,7 +92,7 @@ EditBox::EditBox(Size size, const std::string& background) : label_(make<Label>(
     addChild(caret_, 1);
     setContentSize(size);
     TouchHandler touch;
-    touch.began = [this](const Touch&) { return isEnabled(); };
+    touch.began = [this](const Touch&) { return isEnabled() && !insideMovingScrollView(*this); };
     touch.ended = [this](const Touch& t) {
         if (hitTest(t.location)) beginEditing();
     };

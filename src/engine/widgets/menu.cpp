@@ -8,7 +8,7 @@ Menu::Menu(std::vector<MenuItemPtr> items) {
     TouchHandler touch;
     touch.hitTest = false;
     touch.began = [this](const Touch& t) {
-        if (!enabled_) return false;
+        if (!enabled_ || insideMovingScrollView(*this)) return false;
         MenuItem* item = itemAt(t.location);
         select(item);
         return item != nullptr;

@@ -70,6 +70,7 @@ void ScrollView::resizeContent(Size inner, float oldViewHeight) {
     const Size fitted{std::max(inner.width, view.width), std::max(inner.height, view.height)};
     container_->setContentSize(fitted);
     moveContent({p.x, view.height - fitted.height - gapAbove});
+    updateBars();  // the bars' length changes even when the content stays put
 }
 
 ScrollBounds ScrollView::bounds() const {

@@ -22,6 +22,14 @@ bool visibleThroughClips(const Node& node, Vec2 world) {
     return true;
 }
 
+bool insideMovingScrollView(const Node& node) {
+    for (const Node* p = node.parent(); p; p = p->parent()) {
+        const auto* view = dynamic_cast<const ScrollView*>(p);
+        if (view && view->isScrolling() && !view->isDragging()) return true;
+    }
+    return false;
+}
+
 void placeBox(Node& node, Vec2 corner) {
     const Rect box = node.boundingBox();
     node.setPosition(node.position() + (corner - box.origin));

@@ -28,6 +28,9 @@ class Widget : public Node {
 
 /// False when a scroll view above `node` clips the world point away.
 bool visibleThroughClips(const Node& node, Vec2 world);
+/// True while a scroll view above `node` moves on its own (coasting, springing back, gliding). A touch then
+/// only stops the scroll view: a finger that stops a list must not press the item under it.
+bool insideMovingScrollView(const Node& node);
 
 /// Moves `node` so that the bottom-left corner of its box (in its parent's space) lies at `corner`; its
 /// anchor, scale and turn are kept.

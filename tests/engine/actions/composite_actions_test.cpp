@@ -93,19 +93,22 @@ TEST_F(Composites, MovesRunningTogetherAddUp) {
 }
 
 TEST_F(Composites, CallThatStopsItsNodesActionsEndsEverythingAtOnce) {
-    for (const double wait : {0.0, 0.5}) {  // at once, and as the last update of the delay
-        SCOPED_TRACE(wait);
+    // The stop comes mid-sequence, or within the last update of the sequence.
+    for (const bool timeLeft : {true, false}) {
+        SCOPED_TRACE(timeLeft);
         bool after = false;
         node_->setPosition(10, 20);
-        node_->runAction(act::sequence(act::delay(wait), act::call([this] { node_->stopAllActions(); }),
-                                       act::moveBy(0.5, {100, 0}), act::call([&] { after = true; })));
+        auto rest = timeLeft ? act::moveBy(0.5, {100, 0}) : act::delay(0);
+        node_->runAction(act::sequence(act::delay(0.5), act::call([this] { node_->stopAllActions(); }),
+                                       std::move(rest), act::call([&] { after = true; })));
         node_->runAction(act::moveBy(1, {0, 60}));
-        frames(static_cast<int>(wait * 60));
+        frames(30);
         const Vec2 stoppedAt = node_->position();
         frames(60);
         EXPECT_FALSE(after);
         EXPECT_EQ(node_->position(), stoppedAt);
-        EXPECT_NEAR(stoppedAt.y, 20 + 60 * wait, 1e-3);
+        EXPECT_NEAR(stoppedAt.y, 20 + 29,
+                    1e-3);  // the other move steps after the sequence, so not in frame 30
         EXPECT_EQ(node_->numberOfRunningActions(), 0);
     }
 }

@@ -65,7 +65,8 @@ TEST_P(ScrollDrag, ADragAlongTheViewTakesTheTouchFromTheButton) {
 INSTANTIATE_TEST_SUITE_P(Drags, ScrollDrag,
                          ::testing::Values(DragCase{"WobbleKeepsTheTap", {3, 6}, 1, false},
                                            DragCase{"DragCancelsTheTap", {0, 40}, 0, true},
-                                           DragCase{"DragAcrossIsNotAScroll", {40, 0}, 1, false}),
+                                           DragCase{"DragAcrossIsNotAScroll", {40, 0}, 1, false},
+                                           DragCase{"MostlyAcrossIsNotAScroll", {30, 15}, 1, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ScrollViewTest, ContentFollowsTheFingerAlongTheViewOnly) {
@@ -105,6 +106,43 @@ TEST_P(ScrollFling, AFlingCoastsOnAfterReleaseAndComesToRestInside) {
 INSTANTIATE_TEST_SUITE_P(Inertia, ScrollFling,
                          ::testing::Values(FlingCase{"On", true}, FlingCase{"Off", false}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ScrollViewTest, ATouchStopsTheCoastingContentWithoutPressingWhatIsUnderIt) {
+    auto cover = Button::create(picture("cover.png", 200, 1000));
+    cover->setPosition(100, 500);  // fills the whole content
+    int coverTaps = 0;
+    cover->setCallback([&](Node*) { ++coverTaps; });
+    view->addContent(cover);
+    drag({150, 150}, {150, 350}, 4);  // a fling on the cover that pushes the content up
+    frames(1);
+    ASSERT_TRUE(view->isScrolling());
+    tap({150, 250});
+    EXPECT_EQ(coverTaps, 0);
+    const float stopped = y();
+    frames(5);
+    EXPECT_FALSE(view->isScrolling());
+    EXPECT_EQ(y(), stopped);
+    tap({150, 250});
+    EXPECT_EQ(coverTaps, 1);
+}
+
+TEST_F(ScrollViewTest, TheBarShowsWhichPartOfTheContentIsInView) {
+    view->setScrollBarEnabled(true);
+    const auto bar = [&] {
+        for (const auto& child : view->children())
+            if (auto* b = dynamic_cast<ScrollBar*>(child.get())) return b;
+        return static_cast<ScrollBar*>(nullptr);
+    };
+    ASSERT_NE(bar(), nullptr);
+    const Rect atTop = bar()->boundingBox();
+    EXPECT_NEAR(atTop.maxY(), 300, 3);
+    EXPECT_NEAR(atTop.size.height, 300 * 300 / 1000.0f, 6) << "as long as the share of the content shown";
+    EXPECT_GT(atTop.minX(), 190);
+    view->jumpToBottom();
+    EXPECT_NEAR(bar()->boundingBox().minY(), 0, 3);
+    view->setInnerContainerSize({200, 300});
+    EXPECT_FALSE(bar()->isVisible()) << "nothing to scroll";
+}
 
 class ScrollBounce : public ScrollViewTest, public ::testing::WithParamInterface<bool> {};
 
