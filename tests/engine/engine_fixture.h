@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/audio/audio.h"
+#include "engine/build_config.h"
 #include "engine/core/director.h"
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
@@ -29,6 +30,7 @@ class EngineFixture : public ::testing::Test {
         std::filesystem::create_directories(dir_ / "assets");
         std::vector<std::filesystem::path> search{dir_ / "assets"};
         if (const char* built = std::getenv("TAVLOMI_ASSETS")) search.emplace_back(built);
+        search.emplace_back(build::kBuiltAssetDir);
         files_ = std::make_unique<Files>(search, dir_ / "data");
         renderer_ = std::make_unique<Renderer>(sdl_);
         renderer_->setView({0, 0, 768, 1024}, {768, 1024}, {0, 0, 768, 1024});
