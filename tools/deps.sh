@@ -9,8 +9,8 @@ set -euo pipefail
 
 # The one list of packages. Keep it sorted within each group.
 PACKAGES=(
-    # toolchain
-    clang-format clang-tidy cmake g++ ninja-build pkg-config
+    # toolchain; the JDK builds and runs the Java host of the JNI tests
+    clang-format clang-tidy cmake default-jdk-headless g++ ninja-build pkg-config
     # libraries
     libbenchmark-dev libboost1.81-dev libcairo2-dev libcli11-dev libcurl4-openssl-dev libfmt-dev
     libgmock-dev libgtest-dev libpango1.0-dev libpugixml-dev libsdl2-dev libsdl2-image-dev

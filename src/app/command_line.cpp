@@ -32,7 +32,7 @@ ParsedCommandLine parseDesktopCommandLine(int argc, char** argv) {
     cli.add_option("--size", size, "Window size in pixels, WxH");
     cli.add_option("--server", out.options.serverUrl, "Game server address, e.g. http://127.0.0.1:3003");
     cli.add_option("--probe", out.options.probeUrl, "Page that the connectivity probe asks for");
-    cli.add_option("--privacy-host", out.options.privacyHost, "Address of the privacy-policy page");
+    cli.add_option("--privacy-host", out.options.privacyHost, "Host of the privacy-policy page");
     cli.add_flag("--verbose", out.options.verbose, "Log debug lines");
     try {
         cli.parse(argc, argv);

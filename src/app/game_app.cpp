@@ -6,13 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "app/consent_popup.h"
 #include "app/scene_table.h"
 #include "engine/build_config.h"
 #include "engine/core/director.h"
 #include "engine/io/archive.h"
 #include "engine/io/files.h"
 #include "engine/render/texture.h"
+#include "online/socket_utils.h"
+#include "services/fb_utils.h"
 #include "services/game_utils.h"
+#include "services/server_link.h"
 #include "services/translate.h"
 #include "services/user_data.h"
 
@@ -31,11 +35,14 @@ bool GameApp::applicationDidFinishLaunching() {
     auto& director = engine::Director::instance();
     const auto key = archiveKeyParts();
     director.textures().setArchiveKey(engine::ArchiveKey(key[0], key[1], key[2], key[3]));
+    FBUtils::get()->FBInit();
+    ServerLink::current = SocketUtils::get();
     GameUtils::get();
     director.setFrameInterval(1.0 / 60);
     if (auto text = director.files().read("MultiLanguage.plist"))
         MultiLanguage::instance().load({reinterpret_cast<const char*>(text->data()), text->size()});
     registerScenes(*GameUtils::get());
+    GameUtils::get()->setLobbyEntryCheck([] { ConsentPopup::checkShouldShowGDPRPopup(0); });
     GameUtils::get()->createScene(static_cast<int>(SceneId::Splash), 0, 0);
     return true;
 }

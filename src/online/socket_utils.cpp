@@ -64,12 +64,24 @@ void SocketUtils::onHttpRequestCompleted(const net::HttpResponse& response) {
     UserData::get()->setBoolForKey("isOnline", false);
     if (!engine::Director::exists()) return;
     engine::Scene* scene = engine::Director::instance().runningScene();
-    const int current = GameUtils::get()->curScene;
-    if (!scene || current == static_cast<int>(SceneId::LudoLobby)) return;
+    const int shownScene = GameUtils::get()->curScene;
+    if (!scene || shownScene == static_cast<int>(SceneId::LudoLobby)) return;
     // Everywhere but the Ludo lobby the probe tries again every few seconds, for as long as the scene lasts.
     scene->stopActionByTag(kProbeRetryTag);
     auto retry = engine::act::sequence(engine::act::delay(kProbeRetry),
                                        engine::act::call([this] { checkInterNet(); }));
     retry->setTag(kProbeRetryTag);
     scene->runAction(std::move(retry));
+}
+
+void SocketUtils::logIn(const std::string&) {
+    spdlog::debug("login not sent: no connection to the game server");
+}
+
+void SocketUtils::updatePlayerProfilePic(const std::string&) {
+    UserData::get()->setBoolForKey("isUpdateData", true);
+}
+
+void SocketUtils::updatePlayerCoin(int) {
+    UserData::get()->setBoolForKey("isUpdateData", true);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The connection to the game server and the connectivity probe.
-#include "net/http_client.h"
+#include <string>
 
-class SocketUtils {
+#include "net/http_client.h"
+#include "services/server_link.h"
+
+class SocketUtils final : public ServerLink {
   public:
     static SocketUtils* SocketObject;
     static SocketUtils* get();
@@ -12,9 +15,25 @@ class SocketUtils {
     /// The latest probe has answered, either way; cleared when a probe starts.
     static bool isInterNetChecked;
 
+    /// The local seat and waiting-room slot of the opponent picture being downloaded; 100 is none.
+    int picPlayerNo = 100;
+    int picSlotNo = 100;
+    /// The saved friends room's match is already running.
+    bool isVsF = false;
+
     /// Starts the connectivity probe; nothing waits for it.
     void checkInterNet();
     void onHttpRequestCompleted(const net::HttpResponse& response);
+
+    // Requests. There is no connection yet, so none can be sent: what the next connection must upload is
+    // flagged instead.
+    void logIn(const std::string& payload) override;
+    void updatePlayerProfilePic(const std::string& payload) override;
+    void updatePlayerCoin(int coins) override;
+
+    int pictureSeat() const override { return picPlayerNo; }
+    int pictureSlot() const override { return picSlotNo; }
+    bool roomMatchRunning() const override { return isVsF; }
 
   private:
     SocketUtils();

@@ -7,7 +7,9 @@ struct AppConfig {
     std::string serverUrl;
     /// The page that the connectivity probe asks for; empty: the server's root page.
     std::string probeUrl;
-    std::string privacyPolicyUrl = "https://tavlomi.example/privacy";
+    /// The host of the maker's privacy-policy page; the page itself is fixed.
+    std::string privacyHost = "tavlomi.example";
+    std::string privacyPolicyUrl() const { return "https://" + privacyHost + "/privacy-and-policy.html"; }
     std::string storePageUrl = "https://tavlomi.example/";
 
     static AppConfig& instance();

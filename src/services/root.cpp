@@ -15,7 +15,9 @@ std::optional<host::Value> call(const char* method, const char* signature,
 
 Root::Root() {
     seedRandomFromTimeOfDay();
-    uniqueId_ = host::asString(call("getUniqueID", "()Ljava/lang/String;"), uniqueId_);
+    // An empty answer would sign a guest in with no id at all: the default stands instead.
+    if (auto id = host::asString(call("getUniqueID", "()Ljava/lang/String;"), ""); !id.empty())
+        uniqueId_ = id;
 }
 
 Root* Root::get() {

@@ -1,6 +1,7 @@
 #pragma once
-// How services reach the scene on screen without knowing it: each lobby implements LobbyView and registers
-// itself while it lives. A service asks only after checking that the current scene is that lobby's.
+// How services reach the scene on screen without knowing it: each lobby implements LobbyView and each match
+// MatchView, and registers itself while it lives. A service asks only after checking that the current scene
+// is that lobby's or match's.
 #include <string>
 
 namespace engine {
@@ -18,7 +19,28 @@ class LobbyView {
     virtual engine::Node* coinAnchor() = 0;
     /// The node that scheduled lobby work (the consent check) runs on.
     virtual engine::Node* lobbyLayer() = 0;
+    /// Shows the player's own downloaded picture (a file) on the top bar's round avatar, at the avatar's
+    /// size.
+    virtual void showProfilePicture(const std::string& /*path*/) {}
 
   protected:
     LobbyView();
+};
+
+class MatchView {
+  public:
+    virtual ~MatchView();
+    /// The match that was built last, or null once it is gone.
+    static MatchView* current;
+    /// Seats on the board; seat avatars are numbered from 0, the local player's.
+    virtual int boardSeats() const = 0;
+    /// Slots of the friends waiting room, numbered from 0.
+    virtual int waitingSlots() const = 0;
+    /// Shows a downloaded picture (a file) on a seat's avatar or in a waiting-room slot, scaled to `width`
+    /// design units wide. Callers pass only seats and slots in range.
+    virtual void showSeatPicture(int seat, const std::string& path, float width) = 0;
+    virtual void showWaitingSlotPicture(int slot, const std::string& path, float width) = 0;
+
+  protected:
+    MatchView();
 };

@@ -3,7 +3,8 @@
 A script builds a table of the files it makes and hands it to main():
 
     import asset_script
-    OUTPUTS = {f"sheets/ImgData-2/c_{name}.png.svg": functools.partial(token_svg, rgb) for name, rgb in COLOURS}
+    OUTPUTS = {f"sheets/ImgData-2/c_{name}.png.svg": functools.partial(token_svg, rgb)
+               for name, rgb in COLOURS}
     asset_script.main(OUTPUTS, inputs=["assets/text/languages.tsv"])
 
 Output paths are relative and follow the layout of assets/ (sheets/ImgData-N/, files/, sounds/, data/),

@@ -45,7 +45,8 @@ def expected_pictures(trees, scale):
 def separated(a, b):
     ax, ay, aw, ah = a
     bx, by, bw, bh = b
-    return ax + aw + PADDING <= bx or bx + bw + PADDING <= ax or ay + ah + PADDING <= by or by + bh + PADDING <= ay
+    apart_x = ax + aw + PADDING <= bx or bx + bw + PADDING <= ax
+    return apart_x or ay + ah + PADDING <= by or by + bh + PADDING <= ay
 
 
 def check_sheet(n, assets, work, scale, frames_expected, sealed):
@@ -125,7 +126,6 @@ def main():
         problems += check_sheet(n, args.assets, args.work, args.scale, expected[n], args.sealed)
     for name, size in sorted(expected[None].items()):
         problems += check_picture(args.assets, name, size)
-    checked = len(SHEETS) + len(expected[None])
     for p in problems:
         print(f"FAILED {p}")
     print(f"checked {len(SHEETS)} sheets ({sum(len(expected[n]) for n in SHEETS)} frames) and "

@@ -11,6 +11,7 @@ import argparse
 import glob
 import os
 import plistlib
+import struct
 import subprocess
 import urllib.parse
 from xml.sax.saxutils import escape, quoteattr
@@ -32,7 +33,8 @@ def jpeg_size(path):
     while pos + 9 < len(data):
         marker, length = data[pos + 1], int.from_bytes(data[pos + 2 : pos + 4], "big")
         if marker in (0xC0, 0xC1, 0xC2):
-            return int.from_bytes(data[pos + 7 : pos + 9], "big"), int.from_bytes(data[pos + 5 : pos + 7], "big")
+            height, width = struct.unpack(">HH", data[pos + 5 : pos + 9])
+            return width, height
         pos += 2 + length
     raise AssetError(path, "no frame header in the JPEG")
 
@@ -80,9 +82,10 @@ def drawing(found, base):
         tx, ty = x + (CELL - tw) / 2, y + (CELL - th) / 2
         href = quoteattr(urllib.parse.quote(os.path.relpath(path, base)))
         view = f"{crop[0]} {crop[1]} {crop[2]} {crop[3]}" if crop else f"0 0 {w} {h}"
-        out.append(f'<rect x="{tx:.1f}" y="{ty:.1f}" width="{tw:.1f}" height="{th:.1f}" fill="url(#checks)"/>')
+        box = f'x="{tx:.1f}" y="{ty:.1f}" width="{tw:.1f}" height="{th:.1f}"'
+        out.append(f'<rect {box} fill="url(#checks)"/>')
         out.append(
-            f'<svg x="{tx:.1f}" y="{ty:.1f}" width="{tw:.1f}" height="{th:.1f}" viewBox="{view}">'
+            f'<svg {box} viewBox="{view}">'
             f'<image width="{w}" height="{h}" xlink:href={href}/></svg>'
         )
         out.append(

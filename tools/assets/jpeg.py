@@ -104,8 +104,7 @@ def _symbols(coeffs, components):
     extra_len = np.concatenate([dc_size, ac_size, np.zeros(len(zrl_block) + len(eob_block))])
     order = np.lexsort((order_pos, order_block))
     comp = components[order_block[order]]
-    as_int = lambda a: a[order].astype(np.int64)  # noqa: E731
-    return comp, as_int(kind), as_int(symbol), as_int(extra), as_int(extra_len)
+    return (comp, *(a[order].astype(np.int64) for a in (kind, symbol, extra, extra_len)))
 
 
 def _code_lengths(freq):
@@ -218,7 +217,8 @@ def encode(rgb, quality=92):
     out += _segment(0xE0, b"JFIF\0\x01\x01\x00" + struct.pack(">HHBB", 1, 1, 0, 0))
     for t, table in enumerate(tables):
         out += _segment(0xDB, bytes([t]) + bytes(table[ZIGZAG].tolist()))
-    out += _segment(0xC0, struct.pack(">BHHB", 8, height, width, 3) + bytes([1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1]))
+    components_spec = bytes([1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1])  # id, 1x1 sampling, quantisation table
+    out += _segment(0xC0, struct.pack(">BHHB", 8, height, width, 3) + components_spec)
     for t, (bits, values, _) in enumerate(huffman):
         out += _segment(0xC4, bytes([(t % 2) << 4 | t // 2]) + bytes(bits) + bytes(values))
     out += _segment(0xDA, bytes([3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0]))

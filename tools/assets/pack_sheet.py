@@ -172,7 +172,8 @@ def main():
     except ValueError as e:
         raise AssetError(args.plist, str(e)) from e
     compose(frames, corners, size, args.png)
-    write_atomic(args.plist, plistlib.dumps(index(args.texture, args.scale, frames, corners), fmt=plistlib.FMT_XML))
+    entries = index(args.texture, args.scale, frames, corners)
+    write_atomic(args.plist, plistlib.dumps(entries, fmt=plistlib.FMT_XML))
 
 
 if __name__ == "__main__":

@@ -11,9 +11,9 @@ so that it can import asset_script. See asset_script.py for the protocol.
 import argparse
 import os
 import posixpath
-import shutil
 import subprocess
 import sys
+import tempfile
 
 from common import AssetError, run_main
 
@@ -21,7 +21,8 @@ CATEGORIES = ("sheets", "files", "sounds", "data")
 
 
 def _run(script, *args):
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(script))))  # <root>/assets/scripts/
+    # Scripts live in <root>/assets/scripts/.
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(script))))
     env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
     env["PYTHONPATH"] = os.pathsep.join(filter(None, [os.path.dirname(__file__), env.get("PYTHONPATH")]))
     result = subprocess.run(
@@ -53,23 +54,43 @@ def declared(script):
     return inputs, outputs
 
 
-def generate(script, out_dir):
-    _, outputs = declared(script)
-    # Start empty, so that a file the script no longer makes cannot linger.
-    shutil.rmtree(out_dir, ignore_errors=True)
-    os.makedirs(out_dir)
-    _run(script, "--out", os.path.abspath(out_dir))
-    written = {
-        os.path.relpath(os.path.join(d, f), out_dir).replace(os.sep, "/")
-        for d, _, files in os.walk(out_dir)
+def _files(folder):
+    return {
+        os.path.relpath(os.path.join(d, f), folder).replace(os.sep, "/")
+        for d, _, files in os.walk(folder)
         for f in files
     }
-    missing = sorted(set(outputs) - written)
-    if missing:
-        raise AssetError(script, f"declared but did not write: {', '.join(missing)}")
-    extra = sorted(written - set(outputs))
-    if extra:
-        raise AssetError(script, f"wrote undeclared files: {', '.join(extra)}")
+
+
+def _same(a, b):
+    if not os.path.isfile(b) or os.path.getsize(a) != os.path.getsize(b):
+        return False
+    with open(a, "rb") as fa, open(b, "rb") as fb:
+        return fa.read() == fb.read()
+
+
+def generate(script, out_dir):
+    _, outputs = declared(script)
+    parent = os.path.dirname(os.path.abspath(out_dir))
+    os.makedirs(parent, exist_ok=True)
+    with tempfile.TemporaryDirectory(dir=parent, prefix=".run-") as fresh:
+        _run(script, "--out", fresh)
+        written = _files(fresh)
+        missing = sorted(set(outputs) - written)
+        if missing:
+            raise AssetError(script, f"declared but did not write: {', '.join(missing)}")
+        extra = sorted(written - set(outputs))
+        if extra:
+            raise AssetError(script, f"wrote undeclared files: {', '.join(extra)}")
+        # Unchanged files keep their time stamps, so that only what changed is built again.
+        for rel in outputs:
+            target = os.path.join(out_dir, rel)
+            if not _same(os.path.join(fresh, rel), target):
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                os.replace(os.path.join(fresh, rel), target)
+    for rel in _files(out_dir) if os.path.isdir(out_dir) else ():
+        if rel not in outputs:
+            os.unlink(os.path.join(out_dir, rel))
 
 
 def main():

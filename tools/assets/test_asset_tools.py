@@ -11,6 +11,7 @@ import zlib
 
 import numpy as np
 
+import check_built
 import jpeg
 import pack_sheet
 import pngio
@@ -44,7 +45,8 @@ def filtered_png(pixels, kinds):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
     header = struct.pack(">IIBBBBB", width, height, 8, {3: 2, 4: 6}[channels], 0, 0, 0)
-    return pngio.SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b"")
+    body = chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b"")
+    return pngio.SIGNATURE + body
 
 
 class PngTest(unittest.TestCase):
@@ -83,10 +85,9 @@ class PackTest(unittest.TestCase):
                 rects = [(x, y, w, h) for (x, y), (w, h) in zip(corners, sizes)]
                 for x, y, w, h in rects:
                     self.assertTrue(x >= 0 and y >= 0 and x + w <= width and y + h <= height)
-                for i, (ax, ay, aw, ah) in enumerate(rects):
-                    for bx, by, bw, bh in rects[i + 1 :]:
-                        apart = (ax + aw + 2 <= bx or bx + bw + 2 <= ax or ay + ah + 2 <= by or by + bh + 2 <= ay)
-                        self.assertTrue(apart, f"{(ax, ay, aw, ah)} and {(bx, by, bw, bh)}")
+                for i, a in enumerate(rects):
+                    for b in rects[i + 1 :]:
+                        self.assertTrue(check_built.separated(a, b), f"{a} and {b} are closer than 2 pixels")
                 used = sum(w * h for w, h in sizes)
                 self.assertGreaterEqual(used / (width * height), least_cover, "the packing wastes space")
                 self.assertLessEqual(max(width, height), 2 * min(width, height))
@@ -202,11 +203,14 @@ class RunScriptTest(unittest.TestCase):
             with self.subTest(outputs=outputs, writes=writes), tempfile.TemporaryDirectory() as tmp:
                 script = self.script(tmp, outputs, writes)
                 out = os.path.join(tmp, "gen")
-                os.makedirs(os.path.join(out, "stale"))
+                os.makedirs(os.path.join(out, "data"))
+                with open(os.path.join(out, "data", "stale.plist"), "w") as f:
+                    f.write("from an older run")
                 result = run_tool("run_script.py", script, out)
                 if error is None:
                     self.assertEqual(result.returncode, 0, result.stderr)
-                    self.assertFalse(os.path.exists(os.path.join(out, "stale")))
+                    self.assertFalse(os.path.exists(os.path.join(out, "data", "stale.plist")))
+                    self.assertTrue(os.path.isfile(os.path.join(out, a)))
                 else:
                     self.assertNotEqual(result.returncode, 0)
                     self.assertIn(script, result.stderr)

@@ -16,6 +16,7 @@
 
 #include "app/app_boot.h"
 #include "app/command_line.h"
+#include "app/native_entries.h"
 #include "engine/audio/audio.h"
 #include "engine/core/director.h"
 #include "engine/io/files.h"
@@ -66,7 +67,7 @@ class Driver {
         if (command == "background") return lifecycle(true);
         if (command == "foreground") return lifecycle(false);
         if (command == "answer") return answer(in);
-        if (command == "host") return errorLine("the host has no native entry points yet");
+        if (command == "host") return hostEntry(in);
         if (command == "get") return get(in);
         if (command == "set") return set(in);
         if (command == "shot") return shot(rest(in));
@@ -194,6 +195,30 @@ class Driver {
             host_->answer(method, std::string(doc.GetString(), doc.GetStringLength()));
         else
             return errorLine("answer takes a boolean, an integer or a string");
+        return kOk;
+    }
+
+    /// `host ENTRY JSON-ARRAY`: the host calls a native entry point, as its Java side would.
+    std::string hostEntry(std::istringstream& in) {
+        std::string entry;
+        in >> entry;
+        const std::string json = rest(in);
+        rapidjson::Document doc;
+        doc.Parse<rapidjson::kParseValidateEncodingFlag>(json.c_str(), json.size());
+        if (entry.empty() || doc.HasParseError() || !doc.IsArray())
+            return errorLine("host wants ENTRY JSON-ARRAY");
+        std::vector<host::Value> args;
+        for (const auto& v : doc.GetArray()) {
+            if (v.IsBool())
+                args.emplace_back(v.GetBool());
+            else if (v.IsInt())
+                args.emplace_back(v.GetInt());
+            else if (v.IsString())
+                args.emplace_back(std::string(v.GetString(), v.GetStringLength()));
+            else
+                return errorLine("host arguments are booleans, integers or strings");
+        }
+        if (auto error = callNativeEntry(entry, args)) return errorLine(*error);
         return kOk;
     }
 

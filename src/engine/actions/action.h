@@ -8,7 +8,7 @@ namespace engine {
 class Node;
 
 class Action {
-public:
+  public:
     virtual ~Action() = default;
     Action() = default;
     Action(const Action&) = delete;
@@ -29,7 +29,7 @@ public:
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-private:
+  private:
     Node* target_ = nullptr;
     int tag_ = -1;
 };

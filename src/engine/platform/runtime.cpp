@@ -30,9 +30,7 @@ Size fitPortrait(Size wanted) {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw RuntimeError(fmt::format("SDL: {}", SDL_GetError()));
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The data directory first: a bad one is the user's to fix, and needs no window to say so.
     files_ = std::make_unique<Files>(options_.assetDirs, options_.dataDir);
     if (auto problem = files_->ensureWritableDir())
         throw RuntimeError(
@@ -42,6 +40,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     } catch (const KeyValueStoreError& e) {
         throw RuntimeError(fmt::format("cannot open the settings: {}", e.what()));
     }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw RuntimeError(fmt::format("SDL: {}", SDL_GetError()));
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     Size size = options_.windowSize;

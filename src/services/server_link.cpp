@@ -1,0 +1,3 @@
+#include "services/server_link.h"
+
+ServerLink* ServerLink::current = nullptr;
