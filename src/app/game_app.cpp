@@ -19,6 +19,7 @@
 #include "services/server_link.h"
 #include "services/translate.h"
 #include "services/user_data.h"
+#include "services/views.h"
 
 namespace {
 // The build's texture-archive key as the four 32-bit parts that the texture decryption takes.
@@ -47,12 +48,32 @@ bool GameApp::applicationDidFinishLaunching() {
     return true;
 }
 
+namespace {
+/// The match on screen, if the current scene is the one it belongs to.
+MatchView* liveMatch() {
+    MatchView* match = MatchView::current;
+    return match && match->matchScene() == GameUtils::get()->curScene ? match : nullptr;
+}
+}  // namespace
+
 void GameApp::applicationDidEnterBackground() {
     spdlog::debug("app went to the background");
+    if (MatchView* match = liveMatch(); match && match->gameMode() == static_cast<int>(GameMode::Online)) {
+        UserData::get()->setBoolForKey("isOnline", false);
+        match->suspendForReconnect();
+    }
     engine::Director::instance().setAnimating(false);
 }
 
 void GameApp::applicationWillEnterForeground() {
     spdlog::debug("app came back to the foreground");
     engine::Director::instance().setAnimating(true);
+    MatchView* match = liveMatch();
+    if (!match) return;
+    if (match->rateOpened()) {
+        GameUtils::get()->createScene(match->lobbyScene(), 0, 0);
+        return;
+    }
+    if (match->gameMode() == static_cast<int>(GameMode::Online) && SocketUtils::get()->isConnected())
+        SocketUtils::get()->checkInterNet();
 }

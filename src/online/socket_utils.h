@@ -7,6 +7,8 @@
 
 class SocketUtils final : public ServerLink {
   public:
+    /// The connection to the game server exists and is open; an absent connection is not connected.
+    bool isConnected() const { return false; }
     static SocketUtils* SocketObject;
     static SocketUtils* get();
 

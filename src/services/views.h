@@ -41,6 +41,16 @@ class MatchView {
     virtual void showSeatPicture(int seat, const std::string& path, float width) = 0;
     virtual void showWaitingSlotPicture(int slot, const std::string& path, float width) = 0;
 
+    /// The play mode the match was built with.
+    virtual int gameMode() const = 0;
+    /// The app went to the background during an online match: mark it for rejoining and stop what moves.
+    virtual void suspendForReconnect() = 0;
+    /// The player left for the store page from the rate-us popup.
+    virtual bool rateOpened() const = 0;
+    /// The scene number of this match's game, and of the lobby it returns to.
+    virtual int matchScene() const = 0;
+    virtual int lobbyScene() const = 0;
+
   protected:
     MatchView();
 };

@@ -8,6 +8,7 @@
 
 #include "../engine/engine_fixture.h"
 #include "engine/io/files.h"
+#include "fake_views.h"
 #include "route_server.h"
 #include "service_fixture.h"
 #include "services/fb_utils.h"
@@ -19,27 +20,7 @@ namespace {
 using testing_support::Route;
 using testing_support::RouteServer;
 
-struct Shown {
-    std::string where;  // "seat" or "slot"
-    int index;
-    std::string file;
-    float width;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
-class FakeMatch : public engine::Layer, public MatchView {
-  public:
-    int boardSeats() const override { return seats; }
-    int waitingSlots() const override { return 6; }
-    void showSeatPicture(int seat, const std::string& path, float width) override {
-        shown.push_back({"seat", seat, std::filesystem::path(path).filename(), width});
-    }
-    void showWaitingSlotPicture(int slot, const std::string& path, float width) override {
-        shown.push_back({"slot", slot, std::filesystem::path(path).filename(), width});
-    }
-    int seats = 4;
-    std::vector<Shown> shown;
-};
+using Shown = ShownPicture;
 
 class FakeLobby : public engine::Layer, public LobbyView {
   public:
