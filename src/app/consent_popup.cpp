@@ -40,9 +40,15 @@ void ConsentPopup::createGDPRPopup() {
     p->addLabel({translate("GDPR Notice"), kFont, 32, {0, 117}, {}, {255, 255, 255, 255}, 0});
 
     const float boxWidth = p->box().contentSize().width;
-    ui::Caption bodyText{translate("We collect and use your data to enable best game experience and ads personalization.") +
-                             "\n" + translate("Do you opt-in ?"),
-                         kFont, 20, {0, 20}, {0.9f * boxWidth, 0}, kGold, 1};
+    ui::Caption bodyText{
+        translate("We collect and use your data to enable best game experience and ads personalization.") +
+            "\n" + translate("Do you opt-in ?"),
+        kFont,
+        20,
+        {0, 20},
+        {0.9f * boxWidth, 0},
+        kGold,
+        1};
     auto body = p->addLabel(bodyText, engine::text::HAlign::Left);
     body->setLineSpacing(3);
 
@@ -51,7 +57,8 @@ void ConsentPopup::createGDPRPopup() {
     linkLabel->setUnderline(true);
     auto link = engine::MenuItemLabel::create(linkLabel, [](engine::Node*) {
         GameUtils::get()->playSFX("click.mp3");
-        if (auto& open = engine::Director::instance().platform().openUrl) open(AppConfig::instance().privacyPolicyUrl());
+        if (auto& open = engine::Director::instance().platform().openUrl)
+            open(AppConfig::instance().privacyPolicyUrl());
     });
     const engine::Vec2 at = body->position();
     const engine::Size bs = body->contentSize(), ls = link->contentSize();

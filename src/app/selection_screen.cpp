@@ -75,8 +75,8 @@ void SelectionScreeN::build() {
             const engine::Size s = sprite->contentSize();
             crown->setPosition(s.width / 2 - 20, s.height / 2 + 90);
             crown->runAction(engine::act::repeatForever(engine::act::sequence(
-                engine::act::delay(3.0),
-                engine::act::together(engine::act::jumpBy(1.0, {0, 0}, 15, 1), engine::act::rotateBy(1.0, 360)))));
+                engine::act::delay(3.0), engine::act::together(engine::act::jumpBy(1.0, {0, 0}, 15, 1),
+                                                               engine::act::rotateBy(1.0, 360)))));
             sprite->addChild(crown);
         }
         addChild(sprite);
@@ -84,15 +84,25 @@ void SelectionScreeN::build() {
 
     auto guest = ui::pictureButton("btn_guest.png", [this] { signUpCall(nullptr); });
     const engine::Size gs = guest->contentSize();
-    ui::addCaption(*guest, {translate("PLAY AS GUEST"), "CarterOne.ttf", 40, {0, 5}, {gs.width, 0.8f * gs.height},
-                            {255, 255, 255, 255}, 0});
+    ui::addCaption(*guest, {translate("PLAY AS GUEST"),
+                            "CarterOne.ttf",
+                            40,
+                            {0, 5},
+                            {gs.width, 0.8f * gs.height},
+                            {255, 255, 255, 255},
+                            0});
     guest->setPosition(w / 2, h / 2 - 260);
     addChild(engine::Node::make<engine::Menu>(std::vector<engine::MenuItemPtr>{guest}));
 
     auto fb = ui::pictureButton("btn_fb.png", [this] { logInWithFbCall(nullptr); });
     const engine::Size fs = fb->contentSize();
-    ui::addCaption(*fb, {translate("LOGIN WITH FACEBOOK"), "CarterOne.ttf", 40, {40, 3}, {0.7f * fs.width, fs.height},
-                         {255, 255, 255, 255}, 0});
+    ui::addCaption(*fb, {translate("LOGIN WITH FACEBOOK"),
+                         "CarterOne.ttf",
+                         40,
+                         {40, 3},
+                         {0.7f * fs.width, fs.height},
+                         {255, 255, 255, 255},
+                         0});
     fb->setPosition(w / 2, h / 2 - 150);
     fbBtn = fb.get();
     addChild(engine::Node::make<engine::Menu>(std::vector<engine::MenuItemPtr>{fb}));
@@ -100,8 +110,9 @@ void SelectionScreeN::build() {
     auto toast = engine::Sprite::create("half_overlay.png");
     toast->setPosition(w / 2, h / 2);
     toast->setScale(0);
-    auto label = GameUtils::createNewLabel(translate("Please Check Your Network Connection"), "ObelixProIt-cyr.ttf",
-                                           40, {500, 150}, engine::text::HAlign::Center, engine::text::VAlign::Center);
+    auto label =
+        GameUtils::createNewLabel(translate("Please Check Your Network Connection"), "ObelixProIt-cyr.ttf",
+                                  40, {500, 150}, engine::text::HAlign::Center, engine::text::VAlign::Center);
     label->enableOutline({0, 0, 0, 255}, 2);
     label->setPosition(toast->contentSize().width / 2, toast->contentSize().height / 2);
     toastLabel = label.get();

@@ -11,7 +11,7 @@ class MenuItemSprite;
 }  // namespace engine
 
 class SelectionScreeN : public engine::Scene {
-public:
+  public:
     static std::shared_ptr<engine::Scene> createScene();
     void build();
     void onEnterTransitionDidFinish() override;

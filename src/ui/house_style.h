@@ -22,10 +22,10 @@ struct Caption {
     std::string text;
     std::string font = "ObelixProIt-cyr.ttf";
     float size = 37;
-    engine::Vec2 offset;       ///< from the button's centre
-    engine::Size box;          ///< 0 x 0: no box
+    engine::Vec2 offset;  ///< from the button's centre
+    engine::Size box;     ///< 0 x 0: no box
     engine::Color4B color{255, 255, 255, 255};
-    float outline = 0;         ///< black outline width; 0: none
+    float outline = 0;  ///< black outline width; 0: none
 };
 
 /// A picture button whose pressed look is the same picture at `pressedOpacity`.

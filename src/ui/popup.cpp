@@ -31,14 +31,17 @@ void Popup::show(int z) {
     runAction(engine::act::scaleTo(0.2, 1.0f));
 }
 
-void Popup::close() { removeFromParent(); }
+void Popup::close() {
+    removeFromParent();
+}
 
 std::shared_ptr<engine::Label> Popup::addLabel(const Caption& c, engine::text::HAlign h) {
     return addCaption(*box_, c, h);
 }
 
-std::shared_ptr<engine::MenuItemSprite> Popup::addButton(const std::string& picture, engine::Vec2 offset, int tag,
-                                                         const Caption& caption, std::function<void()> onTap) {
+std::shared_ptr<engine::MenuItemSprite> Popup::addButton(const std::string& picture, engine::Vec2 offset,
+                                                         int tag, const Caption& caption,
+                                                         std::function<void()> onTap) {
     auto button = pictureButton(picture, std::move(onTap), 255);
     addCaption(*button, caption);
     const engine::Size s = box_->contentSize();
