@@ -1,0 +1,13 @@
+#include "match/game_keys.h"
+
+namespace match {
+
+const GameKeys& gameKeys(Game game) {
+    static const GameKeys ludo{SceneId::LudoLobby, "vsCompWin", "totalPlayVsComp", "vsOMPWin", "vsOVsFWin",
+                               "totalPlayVsF",     "1"};
+    static const GameKeys snakes{
+        SceneId::SNLLobby, "SvsCompWin", "StotalPlayVsComp", "SvsOMPWin", "SvsOVsFWin", "StotalPlayVsF", "0"};
+    return game == Game::Ludo ? ludo : snakes;
+}
+
+}  // namespace match

@@ -1,0 +1,122 @@
+#include "match/match_ledger.h"
+
+#include <charconv>
+#include <climits>
+
+#include "match/game_keys.h"
+#include "match/match_host.h"
+#include "services/game_utils.h"
+#include "services/user_data.h"
+
+namespace match {
+namespace {
+
+UserData& data() {
+    return *UserData::get();
+}
+
+void raise(const char* key, int by) {
+    data().setIntegerForKey(key, saturatingAdd(data().getIntegerForKey(key, 0), by));
+}
+
+void lower(const char* key) {
+    const int value = data().getIntegerForKey(key, 0);
+    data().setIntegerForKey(key, value > 0 ? value - 1 : 0);
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+int storedAmount(const char* key) {
+    const std::string text = data().getStringForKey(key, "0");
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0) return 0;
+    return value;
+}
+
+int saturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT_MAX : INT_MIN;
+}
+
+int playersInMatch(const MatchHost& host) {
+    int count = 0;
+    for (int seat = 0; seat < host.seatCount(); ++seat) count += rules::takesPart(host.seat(seat).kind);
+    return count;
+}
+
+std::string computerWinPayload(const std::string& id, int plays, int wins, const char* isLudo) {
+    return "{\"uId\":" + jsonString(id) + " , \"vsCompPlay\":\"" + std::to_string(plays) +
+           "\" , \"vsCompWin\":\"" + std::to_string(wins) + "\" , \"isLudo\":\"" + isLudo + "\" }";
+}
+
+bool MatchLedger::localPlaceEarns() const {
+    if (host_.seatAtPlace(0) == 0) return true;
+    return host_.playMode() == GameMode::Online && host_.seatAtPlace(1) == 0 && playersInMatch(host_) != 2;
+}
+
+bool MatchLedger::bookResult() {
+    if (booked_) return false;
+    booked_ = true;
+    switch (host_.playMode()) {
+        case GameMode::VsComputer:
+            if (host_.seatAtPlace(0) == 0) bookComputerWin();
+            break;
+        case GameMode::Online:
+            bookOnlinePlace();
+            break;
+        case GameMode::LocalMultiplayer:
+            break;
+    }
+    return true;
+}
+
+void MatchLedger::bookComputerWin() {
+    const GameKeys& keys = gameKeys(host_.game());
+    raise(keys.computerWins, 1);
+    if (!data().getBoolForKey("isOnline", false)) {
+        data().setBoolForKey("isUpdateData", true);
+        return;
+    }
+    host_.server().reportComputerWin(
+        computerWinPayload(data().getStringForKey("myID", ""), data().getIntegerForKey(keys.computerPlays, 0),
+                           data().getIntegerForKey(keys.computerWins, 0), keys.isLudo));
+}
+
+void MatchLedger::bookOnlinePlace() {
+    if (!localPlaceEarns()) return;
+    const GameKeys& keys = gameKeys(host_.game());
+    raise(GameUtils::get()->isPWF ? keys.friendsWins : keys.randomWins, 1);
+    const bool first = host_.seatAtPlace(0) == 0;
+    raise("Coin", storedAmount(first ? "winAmount" : "entryAmount"));
+}
+
+bool MatchLedger::refundEntry() {
+    if (refunded_) return false;
+    refunded_ = true;
+    raise("Coin", storedAmount("entryAmount"));
+    lower(gameKeys(host_.game()).friendsPlays);
+    return true;
+}
+
+}  // namespace match

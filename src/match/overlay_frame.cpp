@@ -1,0 +1,89 @@
+#include "match/overlay_frame.h"
+
+#include "engine/core/director.h"
+#include "engine/nodes/sprite.h"
+#include "engine/widgets/menu.h"
+#include "services/game_utils.h"
+#include "services/root.h"
+#include "services/user_data.h"
+
+namespace match {
+
+std::shared_ptr<engine::Layer> addOverlayLayer(engine::Node& parent, int z) {
+    auto layer = engine::Node::make<engine::Layer>();
+    layer->setContentSize(engine::Director::instance().visibleSize());
+    parent.addChild(layer, z);
+    return layer;
+}
+
+std::shared_ptr<engine::MenuItemSprite> addTapCatcher(engine::Node& layer, const std::string& picture,
+                                                      uint8_t opacity, std::function<void()> onTap) {
+    const engine::Size screen = engine::Director::instance().visibleSize();
+    // The picture keeps its own size and look; the button under it takes touches on the whole screen,
+    // also where a tall screen reaches past the picture.
+    auto area = engine::Node::make<engine::Node>();
+    area->setContentSize(screen);
+    auto look = engine::Sprite::create(picture);
+    look->setOpacity(opacity);
+    look->setPosition(screen.width / 2, screen.height / 2);
+    area->addChild(look);
+    auto item =
+        engine::MenuItemSprite::create(area, nullptr, nullptr, [onTap = std::move(onTap)](engine::Node*) {
+            if (onTap) onTap();
+        });
+    item->setPosition(screen.width / 2, screen.height / 2);
+    auto menu = engine::Menu::create({item});
+    menu->setPosition(0, 0);
+    layer.addChild(menu, -10);
+    return item;
+}
+
+void showOverlay(engine::Node& overlay) {
+    overlay.setVisible(true);
+    overlay.setScale(1);
+}
+
+void hideOverlay(engine::Node& overlay) {
+    overlay.setVisible(false);
+    overlay.setScale(0);
+}
+
+ui::Caption titleText(std::string text, float size, engine::Vec2 offset) {
+    ui::Caption c;
+    c.text = std::move(text);
+    c.size = size;
+    c.offset = offset;
+    return c;
+}
+
+ui::Caption popupText(std::string text, float size, engine::Vec2 offset) {
+    ui::Caption c;
+    c.text = std::move(text);
+    c.size = size;
+    c.offset = offset;
+    c.color = {254, 215, 58, 255};
+    c.outline = 1;
+    return c;
+}
+
+TwoLineText twoLineText(const std::string& first, const std::string& second, const std::string& indent) {
+    if (UserData::get()->getIntegerForKey("launguage_id", 0) == 0)
+        return {first + " \n \n" + indent + second, -10};
+    return {first + " \n" + indent + second, 0};
+}
+
+bool tallScreen() {
+    const engine::Size s = engine::Director::instance().visibleSize();
+    return s.height / s.width > 1.59f;
+}
+
+void hidePauseAds(bool online) {
+    Root::get()->hideAds(5);
+    if (!tallScreen() || online) Root::get()->hideAds(1);
+}
+
+void playClick() {
+    GameUtils::get()->playSFX("click.mp3");
+}
+
+}  // namespace match

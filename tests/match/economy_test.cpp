@@ -1,0 +1,143 @@
+// The match economy through the panels that book it: the result overlay and the room-dismissed notice.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "match/match_exit.h"
+#include "match/match_ledger.h"
+#include "match/result_overlay.h"
+#include "match/room_dismissed_notice.h"
+#include "match_fixture.h"
+
+namespace match::testing {
+namespace {
+
+using Economy = MatchFixture;
+
+struct PlaceCase {
+    const char* name;
+    Game game;
+    GameMode mode;
+    bool friends;
+    int players;              ///< seats taking part out of four
+    std::vector<int> places;  ///< seats by finishing place
+    const char* counter;      ///< the statistic that grows by one, or null
+    int coins;                ///< coins added
+};
+
+TEST_F(Economy, EachPlaceBooksItsCounterAndCoinsOnceHoweverOftenTheOverlayIsBuilt) {
+    const PlaceCase cases[] = {
+        {"computer, first", Game::Ludo, GameMode::VsComputer, false, 4, {0, 1}, "vsCompWin", 0},
+        {"computer, second", Game::Ludo, GameMode::VsComputer, false, 4, {1, 0}, nullptr, 0},
+        {"local, first", Game::Ludo, GameMode::LocalMultiplayer, false, 4, {0}, nullptr, 0},
+        {"random room, first", Game::Ludo, GameMode::Online, false, 4, {0}, "vsOMPWin", 500},
+        {"friends room, first", Game::Ludo, GameMode::Online, true, 4, {0}, "vsOVsFWin", 500},
+        {"four players, second", Game::Ludo, GameMode::Online, false, 4, {2, 0}, "vsOMPWin", 200},
+        {"two players, second", Game::Ludo, GameMode::Online, false, 2, {2, 0}, nullptr, 0},
+        {"four players, third", Game::Ludo, GameMode::Online, false, 4, {2, 1, 0}, nullptr, 0},
+        {"snakes computer, first", Game::Snakes, GameMode::VsComputer, false, 4, {0}, "SvsCompWin", 0},
+        {"snakes friends, second", Game::Snakes, GameMode::Online, true, 4, {3, 0}, "SvsOVsFWin", 200},
+    };
+    const char* counters[] = {"vsCompWin", "vsOMPWin", "vsOVsFWin", "SvsCompWin", "SvsOMPWin", "SvsOVsFWin"};
+    for (const PlaceCase& c : cases) {
+        resetMatch();
+        host_.gameKind = c.game;
+        host_.mode = c.mode;
+        GameUtils::get()->isPWF = c.friends;
+        host_.seatFour();
+        for (int s = c.players; s < 4; ++s) host_.seats[static_cast<size_t>(s)].kind = SeatType::Empty;
+        for (size_t p = 0; p < c.places.size(); ++p) host_.places[p] = c.places[p];
+        UserData::get()->setStringForKey("winAmount", "500");
+        UserData::get()->setStringForKey("entryAmount", "200");
+        {
+            MatchLedger ledger(host_);
+            ResultOverlay result(host_, ledger, resultOptions(c.game), {});
+            result.show();
+            host_.over = true;
+            result.show();
+            result.watch();
+            result.show();
+        }
+        for (const char* counter : counters)
+            EXPECT_EQ(stored(counter), c.counter && std::string(c.counter) == counter ? 1 : 0)
+                << c.name << " " << counter;
+        EXPECT_EQ(coins(), c.coins) << c.name;
+    }
+}
+
+TEST_F(Economy, AWinAgainstTheComputerIsReportedOnceOnlineAndFlaggedOffline) {
+    host_.seatFour();
+    host_.places[0] = 0;
+    UserData::get()->setIntegerForKey("totalPlayVsComp", 7);
+    UserData::get()->setIntegerForKey("vsCompWin", 3);
+    UserData::get()->setStringForKey("myID", "me \"1\"");
+    UserData::get()->setBoolForKey("isOnline", true);
+    MatchLedger ledger(host_);
+    ResultOverlay result(host_, ledger, resultOptions(Game::Ludo), {});
+    result.show();
+    result.show();
+    ASSERT_EQ(host_.fakeServer.calls.size(), 1u);
+    EXPECT_EQ(host_.fakeServer.calls[0],
+              R"(UVCWP {"uId":"me \"1\"" , "vsCompPlay":"7" , "vsCompWin":"4" , "isLudo":"1" })");
+    EXPECT_FALSE(UserData::get()->getBoolForKey("isUpdateData", false));
+
+    UserData::get()->setBoolForKey("isOnline", false);
+    MatchLedger offline(host_);
+    offline.bookResult();
+    EXPECT_EQ(host_.fakeServer.calls.size(), 1u);
+    EXPECT_TRUE(UserData::get()->getBoolForKey("isUpdateData", false));
+}
+
+TEST_F(Economy, TheEntryComesBackOnceAndCountersStayAboveZero) {
+    host_.mode = GameMode::Online;
+    UserData::get()->setStringForKey("entryAmount", "2000");
+    UserData::get()->setIntegerForKey("Coin", 500);
+    UserData::get()->setIntegerForKey("totalPlayVsF", 0);
+    MatchLedger ledger(host_);
+    RoomDismissedNotice notice(host_, ledger, {});
+    notice.show();
+    notice.acknowledge();
+    notice.acknowledge();  // the back key after Ok, before the scene changed
+    EXPECT_EQ(coins(), 2500);
+    EXPECT_EQ(stored("totalPlayVsF"), 0);
+    EXPECT_EQ(host_.fakeServer.calls, std::vector<std::string>{"LG"});
+    EXPECT_EQ(GameUtils::get()->curScene, static_cast<int>(SceneId::LudoLobby));
+    EXPECT_EQ(stored("openMode"), -1);
+}
+
+TEST_F(Economy, LeavingAFriendsRoomRefundsOnceForTheGamesOwnCounter) {
+    host_.gameKind = Game::Snakes;
+    host_.mode = GameMode::Online;
+    UserData::get()->setStringForKey("entryAmount", "2000");
+    UserData::get()->setIntegerForKey("Coin", 500);
+    UserData::get()->setIntegerForKey("StotalPlayVsF", 3);
+    UserData::get()->setIntegerForKey("totalPlayVsF", 3);
+    MatchLedger ledger(host_);
+    leaveFriendsRoom(host_, ledger);
+    leaveFriendsRoom(host_, ledger);
+    EXPECT_EQ(coins(), 2500);
+    EXPECT_EQ(stored("StotalPlayVsF"), 2);
+    EXPECT_EQ(stored("totalPlayVsF"), 3);
+    EXPECT_EQ(host_.fakeServer.calls, std::vector<std::string>{"LRvsF"});
+    EXPECT_EQ(GameUtils::get()->curScene, static_cast<int>(SceneId::SNLLobby));
+}
+
+TEST_F(Economy, SumsOfCoinsSaturateAndBadAmountsCountAsNothing) {
+    host_.mode = GameMode::Online;
+    host_.seatFour(SeatType::Human);
+    host_.places[0] = 0;
+    UserData::get()->setIntegerForKey("Coin", INT_MAX - 5);
+    UserData::get()->setStringForKey("winAmount", "100");
+    MatchLedger ledger(host_);
+    ledger.bookResult();
+    EXPECT_EQ(coins(), INT_MAX);
+
+    for (const char* text : {"12abc", "-50", "", "99999999999999999999"}) {
+        UserData::get()->setStringForKey("entryAmount", text);
+        EXPECT_EQ(storedAmount("entryAmount"), 0) << text;
+    }
+    EXPECT_EQ(saturatingAdd(INT_MIN + 1, -10), INT_MIN);
+}
+
+}  // namespace
+}  // namespace match::testing
