@@ -20,6 +20,8 @@ PACKAGES=(
     fonts-cherrybomb fonts-dosis fonts-liberation2 fonts-noto-color-emoji fonts-noto-core
     # running without a screen: Mesa's EGL and GL for SDL's offscreen driver, a virtual X server
     libegl1 libgl1-mesa-dri xdotool xvfb
+    # wire tests only: Node.js runs npm's socket.io peers (npm itself: see below)
+    nodejs
 )
 
 case "${1:-}" in
@@ -43,6 +45,9 @@ missing=()
 for package in "${PACKAGES[@]}"; do
     [[ -n "${installed[$package]:-}" ]] || missing+=("$package")
 done
+# Debian packs npm on its own; Node.js builds from elsewhere bundle it and conflict with that package,
+# so it is asked for only when no npm is on the PATH.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 ((${#missing[@]} == 0)) && exit 0
 
 echo "tools/deps.sh: missing Debian packages: ${missing[*]}"

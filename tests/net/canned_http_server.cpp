@@ -134,7 +134,8 @@ void CannedHttpServer::holdOpen(int connection) const {
     }
 }
 
-RefusingPort::RefusingPort() : socket_(boundLoopbackSocket(port_)) {}
+// In the body: port_'s own initialiser would otherwise run after the socket's and reset it to 0.
+RefusingPort::RefusingPort() { socket_ = boundLoopbackSocket(port_); }
 
 RefusingPort::~RefusingPort() {
     ::close(socket_);
