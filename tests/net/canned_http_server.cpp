@@ -135,7 +135,9 @@ void CannedHttpServer::holdOpen(int connection) const {
 }
 
 // In the body: port_'s own initialiser would otherwise run after the socket's and reset it to 0.
-RefusingPort::RefusingPort() { socket_ = boundLoopbackSocket(port_); }
+RefusingPort::RefusingPort() {
+    socket_ = boundLoopbackSocket(port_);
+}
 
 RefusingPort::~RefusingPort() {
     ::close(socket_);
