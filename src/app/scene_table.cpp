@@ -2,9 +2,16 @@
 
 #include "app/selection_screen.h"
 #include "app/splash_screen.h"
+#include "ludo/lobby/main_screen.h"
+#include "ludo/match/game_play.h"
 #include "services/game_utils.h"
+#include "snakes/editor/create_board.h"
 
 void registerScenes(GameUtils& game) {
     game.setSceneFactory(SceneId::Splash, [](int, int) { return SplashScreen::scene(); });
+    game.setSceneFactory(SceneId::LudoLobby, [](int, int) { return ludo::MainScreen::createScene(); });
+    game.setSceneFactory(SceneId::LudoMatch, [](int a, int b) { return GamePlay::scene(a, b); });
+    game.setSceneFactory(SceneId::BoardEditor,
+                         [](int a, int b) { return snakes::createBoard::createScene(a, b); });
     game.setSceneFactory(SceneId::LoginChoice, [](int, int) { return SelectionScreeN::createScene(); });
 }

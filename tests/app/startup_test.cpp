@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "engine/core/scene.h"
 #include "services/game_utils.h"
 
 namespace {
@@ -83,6 +84,10 @@ TEST_F(Startup, RouterHidesAdSlotsByScreenShape) {
     for (const Case& c : cases) {
         app_.reset();
         boot(c.window);
+        // Plain scenes in place of the real ones, whose own start-up asks the host for more.
+        for (SceneId id : {SceneId::LudoLobby, SceneId::LudoMatch, SceneId::BoardEditor})
+            GameUtils::get()->setSceneFactory(id,
+                                              [](int, int) { return engine::Node::make<engine::Scene>(); });
         host_->takeCalls();
         GameUtils::get()->createScene(c.scene, 0, 0);
         EXPECT_EQ(host_->takeCalls(), c.calls) << "scene " << c.scene << " window " << c.window.height;

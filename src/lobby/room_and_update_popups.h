@@ -1,0 +1,53 @@
+#pragma once
+// The two notices that both lobbies show over everything: the offer to return to an online room that is
+// still running, and the news of a newer version of the app (or that the online games need it).
+#include <memory>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace lobby {
+
+class ConfirmPopup;
+
+/// The version of this app; the server may report a newer one.
+inline constexpr float kInstalledVersion = 1.21f;
+
+class RejoinPopup {
+  public:
+    /// Built hidden on `lobby`; the online client shows it when the saved room is still open.
+    RejoinPopup(engine::Node& lobby, engine::Vec2 centre);
+    ~RejoinPopup();
+    /// `ludoRoom` says which game's match the Yes goes to.
+    void show(bool ludoRoom);
+    void hide();
+    bool isShown() const;
+    /// Yes: back into the room's match. No: the saved room and its opponents are forgotten.
+    void answer(bool yes);
+
+  private:
+    std::unique_ptr<ConfirmPopup> popup_;
+    bool ludoRoom_ = true;
+};
+
+class UpdatePopup {
+  public:
+    /// Built hidden on `lobby`; it opens by itself on the first lobby after the splash when the server
+    /// reported a newer version.
+    UpdatePopup(engine::Node& lobby, engine::Vec2 centre);
+    ~UpdatePopup();
+    /// Whether the online games are closed to this version.
+    static bool onlineClosed();
+    /// Tells that the online games need the newer version.
+    void showNotCompatible();
+    void hide();
+    bool isShown() const;
+
+  private:
+    std::unique_ptr<ConfirmPopup> popup_;
+};
+
+}  // namespace lobby

@@ -1,0 +1,41 @@
+#pragma once
+// The drawn board: ring squares with the seats' start and star tints, the corner pieces, the home columns
+// and the art of the Quick and Arrow modes (present in every mode, transparent outside its own).
+#include <array>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "ludo/match/board_frame.h"
+#include "rules/seats.h"
+#include "rules/types.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace ludo {
+
+class BoardView {
+  public:
+    /// Draws the board into `layer` for seats coloured by `colours` (colour numbers per seat).
+    BoardView(engine::Node& layer, const BoardFrame& frame, RuleMode mode,
+              const std::array<int, rules::kMaxSeats>& colours);
+
+    /// The Quick mode's block over a seat's home column fades when that seat first captures.
+    void openHomeColumn(int seat, float delay);
+
+  private:
+    void drawRing(const std::array<int, rules::kMaxSeats>& colours);
+    void drawCorners();
+    void drawColumns(const std::array<int, rules::kMaxSeats>& colours);
+    void drawArrowArt(bool shown);
+    void drawQuickArt(bool shown, const std::array<int, rules::kMaxSeats>& colours);
+    engine::Sprite& add(const char* picture, engine::Vec2 at, int z = 1);
+
+    engine::Node& layer_;
+    BoardFrame frame_;
+    std::vector<engine::Sprite*> squares_;
+    std::array<engine::Sprite*, rules::kMaxSeats> quickBlocks_{};
+};
+
+}  // namespace ludo

@@ -1,0 +1,158 @@
+// The turn cycle of a match on this device: each step of the rules is applied at once and shown over the
+// following seconds; the next step waits for the animation by the delays of the game speed.
+#include <spdlog/spdlog.h>
+
+#include "engine/nodes/particle_system.h"
+#include "engine/nodes/sprite.h"
+#include "engine/widgets/menu_item.h"
+#include "ludo/match/board_view.h"
+#include "ludo/match/dice_view.h"
+#include "ludo/match/game_play.h"
+#include "ludo/match/match_overlays.h"
+#include "ludo/match/mode_badge.h"
+#include "ludo/match/palette.h"
+#include "ludo/match/seat_panel.h"
+#include "ludo/match/token_view.h"
+#include "rules/ludo/computer.h"
+#include "services/game_utils.h"
+
+void GamePlay::beginTurn(bool sameSeat) {
+    if (game_.phase != rules::ludo::Phase::Roll) return;
+    const int seat = game_.current.value;
+    const bool person = game_.kind(game_.current) == SeatType::Human;
+    if (!sameSeat) {
+        seats_->highlight(seat);
+        dice_->showFace(game_.dice);
+    }
+    engine::Sprite* base = seats_->diceBase(seat);
+    dice_->pointAt(seat, person, base ? base->position() : dice_->button().position());
+    if (isComputer(seat)) {
+        after(1.2f * t(), [this] { diceTouchCall(); });
+        return;
+    }
+    rollOpen_ = true;
+    dice_->setEnabled(true);
+}
+
+void GamePlay::diceCall() {
+    if (!rollOpen_ || game_.kind(game_.current) != SeatType::Human) return;
+    diceTouchCall();
+}
+
+void GamePlay::diceTouchCall() {
+    auto step = rules::ludo::roll(game_, rng_);
+    if (!step) return;
+    rollOpen_ = false;
+    game_ = step->game;
+    const rules::ludo::RollRecord record = step->record;
+    spdlog::debug("seat {} rolls {}", record.seat.value, record.value);
+    dice_->roll(record.value);
+    after(0.51f, [this] {
+        dice_->setEnabled(false);
+        dice_->hideHint();
+    });
+    after(1.2f * t(), [this, record] { afterRoll(record); });
+}
+
+void GamePlay::afterRoll(const rules::ludo::RollRecord& roll) {
+    if (!roll.awaitsChoice) {
+        showResolution(roll.resolution);
+        return;
+    }
+    tokens_->offerChoice(roll.seat.value, roll.movable);
+    if (isComputer(roll.seat.value)) {
+        after(1.5f * t(), [this] { computerChoice(); });
+    } else {
+        choiceOpen_ = true;
+    }
+}
+
+void GamePlay::computerChoice() {
+    if (const auto token = rules::ludo::computerChoice(game_, handOff_.difficulty)) chooseToken(token->value);
+}
+
+void GamePlay::chooseToken(int token) {
+    auto step = rules::ludo::choose(game_, rules::TokenIndex{token});
+    if (!step) return;
+    choiceOpen_ = false;
+    game_ = step->game;
+    showResolution(step->record);
+}
+
+void GamePlay::onTouchEnded(engine::Vec2 at) {
+    if (game_.current.value < 0 || !tokens_) return;
+    const engine::Vec2 onBoard = boardLayer_->convertToNodeSpace(convertToWorldSpace(at));
+    if (badge_->contains(onBoard)) {
+        overlays_->openRules();
+        return;
+    }
+    if (!choiceOpen_) return;
+    const int seat = game_.current.value;
+    for (int k = 0; k < rules::ludo::kTokens; ++k) {
+        engine::Sprite* s = tokens_->token(seat, k);
+        if (s && s->name() == "Y" && s->boundingBox().contains(onBoard)) {
+            chooseToken(k);
+            return;
+        }
+    }
+}
+
+void GamePlay::showResolution(const rules::ludo::Resolution& res) {
+    float end = 1.2f * t();
+    if (res.move) {
+        const rules::ludo::MoveRecord& move = *res.move;
+        ludo::MoveEffects effects;
+        effects.sparkle = [this](engine::Vec2 p, float delay) { sparkle(p, delay); };
+        effects.firstCapture = [this](int seat, float delay) {
+            if (handOff_.setup.mode != RuleMode::Quick) return;
+            board_->openHomeColumn(seat, delay);
+        };
+        end = tokens_->playMove(move, effects);
+        if (res.finish) {
+            const rules::ludo::FinishRecord finish = *res.finish;
+            const bool over = res.gameOver;
+            after(0.5f * t() * static_cast<float>(move.dice),
+                  [this, finish, over] { showFinish(finish, over); });
+        }
+    } else if (res.penalty) {
+        end = tokens_->playPenalty(res.penalty->seat.value, res.penalty->token.value, game_.dice);
+    }
+    if (res.gameOver) return;
+    const bool sameSeat = res.sameSeatAgain;
+    after(end, [this, sameSeat] { beginTurn(sameSeat); });
+}
+
+void GamePlay::showFinish(const rules::ludo::FinishRecord& finish, bool gameOver) {
+    GameUtils::get()->playSFX("king.mp3");
+    seats_->showPlace(finish.seat.value, finish.place);
+    const bool localPlaced = game_.placeOf(rules::LocalSeat{0}).has_value();
+    if (gameOver) {
+        GameUtils::get()->playSFX("coin_win.mp3");
+        dice_->setEnabled(false);
+        dice_->hideHint();
+    }
+    // Against the computer the result shows as soon as the player holds a place, and again at each finish.
+    if (gameOver || (handOff_.gameMode == 0 && localPlaced)) {
+        ++resultRequests_;
+        overlays_->showResult();
+    }
+}
+
+void GamePlay::sparkle(engine::Vec2 at, float delay) {
+    auto effect = engine::ParticleSystem::create("sparkel1.plist");
+    GameUtils& g = *GameUtils::get();
+    auto tint = [&g] {
+        const engine::Color3B c = ludo::seatColour(g.getRand(0, ludo::kColours - 1)).bright;
+        return engine::Color4F{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+    };
+    effect->setStartColor(tint());
+    effect->setEndColor(tint());
+    effect->setPosition(at);
+    effect->setScale(0.4f);
+    effect->stopSystem();
+    engine::ParticleSystem* p = effect.get();
+    boardLayer_->addChild(std::move(effect), 1);
+    after(delay, [p] { p->resetSystem(); });
+    // The sparkle has burnt out long before this.
+    after(delay + 3.0f, [p] { p->removeFromParent(); });
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The seats around the board: the three-layer base tinted in the seat's colour, the avatar frame and
+// dice base (4 seats) or the name box (5 and 6 seats), the name, the pulse of the seat on turn and the
+// place a seat took when it finished.
+#include <array>
+#include <string>
+
+#include "engine/core/node.h"
+#include "ludo/match/board_frame.h"
+#include "rules/seats.h"
+#include "rules/types.h"
+
+namespace engine {
+class Sprite;
+class Label;
+}  // namespace engine
+
+namespace ludo {
+
+struct SeatLook {
+    int colour = 0;
+    std::string name;
+    SeatType kind = SeatType::Empty;
+};
+
+class SeatPanel {
+  public:
+    SeatPanel(engine::Node& layer, const BoardFrame& frame,
+              const std::array<SeatLook, rules::kMaxSeats>& seats);
+
+    /// The pulse moves to `seat`; every other base stands white.
+    void highlight(int seat);
+    /// Writes the place (0 is first) on a seat that finished.
+    void showPlace(int seat, int place);
+    /// The base on which the dice stands at a seat (4 seats), or null.
+    engine::Sprite* diceBase(int seat) const { return at(diceBases_, seat); }
+    engine::Label* nameLabel(int seat) const { return at(names_, seat); }
+
+  private:
+    template <class T>
+    T* at(const std::array<T*, rules::kMaxSeats>& list, int seat) const {
+        return seat >= 0 && seat < frame_.seats() ? list[static_cast<std::size_t>(seat)] : nullptr;
+    }
+    void buildSeat(int seat, const SeatLook& look);
+    void buildFrames(int seat, const SeatLook& look);
+    engine::Sprite& add(const std::string& picture, engine::Vec2 at, int z);
+
+    engine::Node& layer_;
+    BoardFrame frame_;
+    std::array<SeatLook, rules::kMaxSeats> seats_;
+    std::array<engine::Sprite*, rules::kMaxSeats> bases1_{}, bases2_{}, bases3_{}, frames_{}, diceBases_{};
+    std::array<engine::Label*, rules::kMaxSeats> names_{};
+};
+
+}  // namespace ludo

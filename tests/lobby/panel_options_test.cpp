@@ -1,0 +1,66 @@
+// Option rows and stored choices of the lobbies' panels.
+#include <gtest/gtest.h>
+
+#include "engine/core/node.h"
+#include "lobby/choice_row.h"
+#include "lobby/stored_options.h"
+#include "services/user_data.h"
+
+namespace {
+
+TEST(ChoiceRow, ExactlyTheChosenButtonPulses) {
+    std::vector<std::shared_ptr<engine::Node>> nodes;
+    lobby::ChoiceRow row(lobby::kModePulse);
+    for (int i = 0; i < 3; ++i) {
+        nodes.push_back(engine::Node::make<engine::Node>());
+        row.add(nodes.back().get());
+    }
+    EXPECT_FALSE(row.pulsesOnlyChosen());  // nothing chosen yet
+    for (int pick : {2, 0, 2, 1, 7}) {
+        row.choose(pick);
+        for (int t = 0; t < 10; ++t) {
+            for (auto& n : nodes) n->tick(0.05);
+        }
+        EXPECT_EQ(row.chosen(), pick == 7 ? 0 : pick);
+        EXPECT_TRUE(row.pulsesOnlyChosen());
+        for (int i = 0; i < 3; ++i) {
+            if (i != row.chosen()) {
+                EXPECT_EQ(nodes[static_cast<std::size_t>(i)]->scale(), 1.0f);
+            }
+        }
+    }
+    EXPECT_EQ(row.button(3), nullptr);
+}
+
+struct ColourCase {
+    std::array<int, 6> stored;
+    std::array<int, 6> read;
+};
+
+TEST(StoredOptions, RowColoursAreAPermutationOrTheDefault) {
+    const ColourCase cases[] = {
+        {{5, 4, 3, 2, 1, 0}, {5, 4, 3, 2, 1, 0}},
+        {{0, 0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}},  // a colour twice
+        {{0, 1, 2, 3, 4, 6}, {0, 1, 2, 3, 4, 5}},  // out of range
+        {{-1, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const ColourCase& c : cases) {
+        for (int k = 0; k < 6; ++k) {
+            UserData::get()->setIntegerForKey(("p" + std::to_string(k + 1)).c_str(),
+                                              c.stored[static_cast<std::size_t>(k)]);
+        }
+        EXPECT_EQ(lobby::storedRowColours(), c.read);
+    }
+}
+
+TEST(StoredOptions, ChoicesOutOfRangeReadAsTheDefault) {
+    UserData& d = *UserData::get();
+    for (int v : {-1, 0, 3, 4, 1000}) {
+        d.setIntegerForKey("compTotalPlayer", v);
+        EXPECT_EQ(lobby::storedChoice("compTotalPlayer", 0, 3, 1), v >= 0 && v <= 3 ? v : 1);
+    }
+    d.setIntegerForKey("launguage_id", 5);
+    EXPECT_EQ(lobby::storedLanguage(), 0);
+}
+
+}  // namespace

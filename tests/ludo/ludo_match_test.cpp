@@ -1,0 +1,221 @@
+// Whole Ludo matches played through the scene by taps, as a player would: the dice and the tokens are
+// found in the scene graph and touched at their places on the screen.
+#include <gtest/gtest.h>
+#include <utf8.h>
+
+#include <set>
+
+#include "../app/app_fixture.h"
+#include "engine/core/director.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "engine/widgets/menu_item.h"
+#include "ludo/match/dice_view.h"
+#include "ludo/match/game_play.h"
+#include "ludo/match/hand_off.h"
+#include "ludo/match/mode_badge.h"
+#include "ludo/match/seat_panel.h"
+#include "ludo/match/token_view.h"
+#include "services/user_data.h"
+
+namespace {
+
+using rules::ludo::Phase;
+
+struct Seating {
+    const char* key;  ///< the lobby's player-count key
+    int value;
+    std::array<SeatType, 6> kinds;
+};
+
+class LudoMatch : public AppFixture {
+  protected:
+    GamePlay* start(int mode, const Seating& seating, RuleMode rule, engine::Size size = {768, 1024}) {
+        boot(size);
+        GameUtils& g = *GameUtils::get();
+        // A quicker game speed keeps whole matches short; every delay scales with it.
+        g.SpeedBar = 0.2f;
+        g.ruleMode = static_cast<int>(rule);
+        for (int s = 0; s < 6; ++s)
+            g.playerMode[static_cast<std::size_t>(s)] =
+                static_cast<int>(seating.kinds[static_cast<std::size_t>(s)]);
+        UserData& data = *UserData::get();
+        data.setIntegerForKey(seating.key, seating.value);
+        data.setIntegerForKey("EMH", 2);
+        data.setIntegerForKey("compCoinNo", 2);
+        data.setStringForKey("PlayerName", "Ana");
+        data.setIntegerForKey("p1", 3);
+        data.setIntegerForKey("p2", 1);
+        data.setStringForKey("player1", "Ana");
+        data.setStringForKey("player2", "Bea");
+        g.createScene(static_cast<int>(SceneId::LudoMatch), mode, 0);
+        frames(1);
+        return match();
+    }
+    static GamePlay* match() {
+        engine::Scene* scene = engine::Director::instance().runningScene();
+        for (const auto& child : scene->children())
+            if (auto* gp = dynamic_cast<GamePlay*>(child.get())) return gp;
+        return nullptr;
+    }
+    void tap(const engine::Node& node) {
+        const engine::Size s = node.contentSize();
+        const engine::Vec2 at = node.convertToWorldSpace({s.width / 2, s.height / 2});
+        auto& director = engine::Director::instance();
+        director.touchBegan(at);
+        director.touchEnded(at);
+    }
+    /// Steps until no token moves any more (a captured token may still walk home when a turn begins).
+    void settle(const GamePlay& gp) {
+        for (int i = 0; i < 600; ++i) {
+            // The board layer runs the delayed relayouts of squares.
+            bool moving = gp.tokens()->token(0, 0)->parent()->numberOfRunningActions() > 0;
+            for (int s = 0; s < gp.seatCount(); ++s)
+                for (int k = 0; k < 4; ++k) moving |= gp.tokens()->token(s, k)->numberOfRunningActions() > 0;
+            if (!moving) return;
+            app_->runtime().frame(1.0 / 30, false);
+        }
+    }
+    /// Plays the match to its end: this device's people roll and pick the lowest movable token by taps.
+    /// Gives the number of decisions taken by taps.
+    int playToEnd(GamePlay& gp) {
+        int decisions = 0;
+        for (int i = 0; i < 400000 && !gp.isGameOver(); ++i) {
+            if (gp.awaitsRoll()) {
+                settle(gp);
+                EXPECT_EQ(gp.tokens()->disagreement(gp.rulesState().table), "")
+                    << "before decision " << decisions;
+                EXPECT_TRUE(gp.dice()->button().isEnabled());
+                tap(gp.dice()->button());
+                EXPECT_FALSE(gp.awaitsRoll());
+                ++decisions;
+            } else if (gp.awaitsChoice()) {
+                const rules::ludo::Game& game = gp.rulesState();
+                const int seat = game.current.value;
+                for (int k = 0; k < 4; ++k) {
+                    // The names on screen are the rules' movable tokens.
+                    EXPECT_EQ(gp.tokens()->token(seat, k)->name() == "Y",
+                              game.movable.has(rules::TokenIndex{k}));
+                }
+                tap(*gp.tokens()->token(seat, game.movable.first().value));
+                EXPECT_FALSE(gp.awaitsChoice());
+                ++decisions;
+            }
+            app_->runtime().frame(1.0 / 30, false);
+        }
+        return decisions;
+    }
+};
+
+struct Case {
+    const char* name;
+    int mode;
+    Seating seating;
+    RuleMode rule;
+    int seats;
+};
+
+constexpr auto H = SeatType::Human;
+constexpr auto C = SeatType::CPU;
+constexpr auto E = SeatType::Empty;
+
+class WholeMatch : public LudoMatch, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(WholeMatch, IsPlayedToItsEndByTapsWithTheScreenAgreeingWithTheRules) {
+    const Case& c = GetParam();
+    GamePlay* gp = start(c.mode, c.seating, c.rule);
+    ASSERT_NE(gp, nullptr);
+    ASSERT_EQ(gp->seatCount(), c.seats);
+    const int decisions = playToEnd(*gp);
+    ASSERT_TRUE(gp->isGameOver());
+    EXPECT_GT(decisions, 10);
+    // The last move is still to be shown.
+    frames(600);
+    settle(*gp);
+    EXPECT_EQ(gp->tokens()->disagreement(gp->rulesState().table), "");
+    int inPlay = 0;
+    std::set<int> ranked;
+    for (int s = 0; s < c.seats; ++s)
+        inPlay += rules::takesPart(c.seating.kinds[static_cast<std::size_t>(s)]);
+    for (int place = 0; place < inPlay; ++place) ranked.insert(gp->seatAtPlace(place));
+    EXPECT_EQ(static_cast<int>(ranked.size()), inPlay);
+    EXPECT_EQ(gp->seatAtPlace(inPlay), -1);
+    EXPECT_GE(gp->resultRequests(), 1);
+    // Rolls after the end are ignored.
+    tap(gp->dice()->button());
+    frames(30);
+    EXPECT_FALSE(gp->awaitsRoll());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, WholeMatch,
+    ::testing::Values(
+        Case{"FourSeatsClassic", 0, {"compTotalPlayer", 1, {H, C, C, C, E, E}}, RuleMode::Classic, 4},
+        Case{"FiveSeatsQuick", 0, {"compTotalPlayer", 2, {H, C, C, C, C, E}}, RuleMode::Quick, 5},
+        Case{"SixSeatsArrow", 0, {"compTotalPlayer", 3, {H, C, C, C, C, C}}, RuleMode::Arrow, 6},
+        Case{"TwoLocalWithABot", 1, {"localTotalPlayer", 0, {H, E, C, E, E, E}}, RuleMode::Classic, 4}),
+    [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+
+TEST_F(LudoMatch, TwoLocalPlayersSitOppositeWithTheSecondPlayersColourAndABotName) {
+    GamePlay* gp = start(1, {"localTotalPlayer", 0, {H, E, C, E, E, E}}, RuleMode::Classic);
+    EXPECT_EQ(gp->seat(0).colour, 3);
+    EXPECT_EQ(gp->seat(0).name, "Ana");
+    EXPECT_EQ(gp->seat(2).colour, 1);
+    EXPECT_EQ(gp->seat(2).name, "Bot");
+    EXPECT_EQ(gp->seat(1).kind, SeatType::Empty);
+    EXPECT_EQ(gp->tokens()->token(1, 0)->opacity(), 0);
+    EXPECT_EQ(gp->tokens()->token(2, 0)->picture(), "c_blue.png");
+}
+
+TEST_F(LudoMatch, ATapOnTheRuleBadgeOpensTheRulesHelpAndATokenTapBeforeTheFirstTurnDoesNothing) {
+    GamePlay* gp = start(0, {"compTotalPlayer", 2, {H, C, C, C, C, E}}, RuleMode::Arrow);
+    tap(*gp->tokens()->token(0, 0));
+    EXPECT_FALSE(gp->awaitsChoice());
+    frames(60);
+    ASSERT_FALSE(gp->rulesHelpOpen());
+    tap(gp->modeBadge()->node());
+    frames(30);
+    EXPECT_TRUE(gp->rulesHelpOpen());
+}
+
+TEST_F(LudoMatch, CreatingThePlayersTwiceChangesNothing) {
+    GamePlay* gp = start(0, {"compTotalPlayer", 1, {H, C, C, C, E, E}}, RuleMode::Classic);
+    auto count = [](const engine::Node& n) {
+        std::size_t total = 0;
+        for (const auto& child : n.children()) total += child->children().size() + 1;
+        return total;
+    };
+    const std::size_t before = count(*gp);
+    engine::Sprite* token = gp->tokens()->token(0, 0);
+    gp->createPlayer();
+    EXPECT_EQ(count(*gp), before);
+    EXPECT_EQ(gp->tokens()->token(0, 0), token);
+}
+
+TEST_F(LudoMatch, ARawSeatCountOutsideTwoToSixGivesTheFourSeatBoard) {
+    for (const auto& [raw, seats] :
+         std::vector<std::pair<int, int>>{{-3, 4}, {0, 4}, {2, 4}, {3, 4}, {5, 5}, {6, 6}, {7, 4}, {99, 4}}) {
+        EXPECT_EQ(ludo::boardSeatsFor(raw), seats) << raw;
+    }
+    GamePlay* gp = start(0, {"compTotalPlayer", 9, {H, C, C, C, C, C}}, RuleMode::Classic);
+    EXPECT_EQ(gp->seatCount(), 4);
+}
+
+TEST_F(LudoMatch, ALongNameIsCutWholeCharactersAtATime) {
+    boot();
+    UserData::get()->setStringForKey("PlayerName", "Ζωή Παπαδοπούλου-Αλεξανδροπούλου");
+    GameUtils::get()->playerMode = {0, 1, 1, 1, 2, 2};
+    UserData::get()->setIntegerForKey("compTotalPlayer", 1);
+    GameUtils::get()->createScene(static_cast<int>(SceneId::LudoMatch), 0, 0);
+    frames(1);
+    const std::string full = "Ζωή Παπαδοπούλου-Αλεξανδροπούλου";
+    const std::string shown = match()->seatPanel()->nameLabel(0)->string();
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_LT(shown.size(), full.size());
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    EXPECT_TRUE(utf8::is_valid(kept.begin(), kept.end()));
+    EXPECT_EQ(full.compare(0, kept.size(), kept), 0) << shown;
+}
+
+}  // namespace
