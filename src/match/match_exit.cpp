@@ -16,7 +16,12 @@ void leaveMatch(MatchHost& host, int openMode) {
 
 void leaveFriendsRoom(MatchHost& host, MatchLedger& ledger) {
     if (!ledger.refundEntry()) return;
-    host.server().leaveFriendsRoom();
+    if (!host.server().leaveFriendsRoom()) {
+        // The server still counts the seat as taken: a saved room would let the player rejoin and be refunded
+        // again.
+        UserData::get()->setBoolForKey("ReJoin", false);
+        UserData::get()->setStringForKey("roomID", " ");
+    }
     UserData::get()->setIntegerForKey("openMode", kNoOpenMode);
     GameUtils::get()->createScene(static_cast<int>(gameKeys(host.game()).lobby), 0, 0);
 }

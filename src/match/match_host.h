@@ -45,8 +45,8 @@ class MatchServer {
     virtual ~MatchServer() = default;
     /// Leaves the running online match ("LG").
     virtual void leaveGame() = 0;
-    /// Leaves the friends waiting room before its start ("LRvsF").
-    virtual void leaveFriendsRoom() = 0;
+    /// Leaves the friends waiting room before its start ("LRvsF"); false when the request could not be sent.
+    virtual bool leaveFriendsRoom() = 0;
     /// Reports a win against the computer with its JSON payload.
     virtual void reportComputerWin(const std::string& payload) = 0;
 };

@@ -122,6 +122,20 @@ TEST_F(Economy, LeavingAFriendsRoomRefundsOnceForTheGamesOwnCounter) {
     EXPECT_EQ(GameUtils::get()->curScene, static_cast<int>(SceneId::SNLLobby));
 }
 
+TEST_F(Economy, ARefundWhoseLeaveCouldNotBeSentForgetsTheSavedRoom) {
+    host_.mode = GameMode::Online;
+    UserData::get()->setStringForKey("entryAmount", "500");
+    UserData::get()->setBoolForKey("ReJoin", true);
+    UserData::get()->setStringForKey("roomID", "123456");
+    for (bool sent : {true, false}) {
+        host_.fakeServer.sent = sent;
+        MatchLedger ledger(host_);
+        leaveFriendsRoom(host_, ledger);
+        EXPECT_EQ(UserData::get()->getBoolForKey("ReJoin", false), sent) << sent;
+        EXPECT_EQ(UserData::get()->getStringForKey("roomID", ""), sent ? "123456" : " ") << sent;
+    }
+}
+
 TEST_F(Economy, SumsOfCoinsSaturateAndBadAmountsCountAsNothing) {
     host_.mode = GameMode::Online;
     host_.seatFour(SeatType::Human);

@@ -21,7 +21,11 @@ namespace match::testing {
 class FakeServer final : public MatchServer {
   public:
     void leaveGame() override { calls.push_back("LG"); }
-    void leaveFriendsRoom() override { calls.push_back("LRvsF"); }
+    bool leaveFriendsRoom() override {
+        calls.push_back("LRvsF");
+        return sent;
+    }
+    bool sent = true;
     void reportComputerWin(const std::string& payload) override { calls.push_back("UVCWP " + payload); }
     std::vector<std::string> calls;
 };

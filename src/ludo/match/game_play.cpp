@@ -23,7 +23,7 @@ namespace {
 class NoServer final : public match::MatchServer {
   public:
     void leaveGame() override {}
-    void leaveFriendsRoom() override {}
+    bool leaveFriendsRoom() override { return false; }
     void reportComputerWin(const std::string&) override {}
 };
 
