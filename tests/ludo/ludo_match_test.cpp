@@ -141,8 +141,8 @@ TEST_P(WholeMatch, IsPlayedToItsEndByTapsWithTheScreenAgreeingWithTheRules) {
     EXPECT_EQ(static_cast<int>(ranked.size()), inPlay);
     EXPECT_EQ(gp->seatAtPlace(inPlay), -1);
     EXPECT_GE(gp->resultRequests(), 1);
-    // Rolls after the end are ignored.
-    tap(gp->dice()->button());
+    // Rolls after the end are ignored. (A tap would land on the result overlay, whose buttons may leave.)
+    gp->diceCall();
     frames(30);
     EXPECT_FALSE(gp->awaitsRoll());
 }

@@ -142,11 +142,11 @@ TEST_F(Editor, TheDeleteCrossRemovesItsPieceAndLowersItsCount) {
     place(1, 41);
     place(10, 23);
     ASSERT_EQ(e.pieces().snakeCount(), 1);
-    engine::Node* snake = record(e, 0).node;
+    std::weak_ptr<engine::Node> snake = record(e, 0).node->weak_from_this();
     tap(e.squares().centre(41));
     EXPECT_EQ(e.pieces().snakeCount(), 0);
     EXPECT_EQ(e.pieces().ladderCount(), 1);
-    EXPECT_EQ(snake->parent(), nullptr);  // gone from the scene, not just hidden
+    EXPECT_TRUE(snake.expired());  // gone from the scene, not just hidden
     ASSERT_EQ(e.pieces().records().size(), 1u);
     EXPECT_EQ(record(e, 0).snakeNo, 10);
 }
