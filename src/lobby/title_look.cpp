@@ -12,8 +12,8 @@ std::shared_ptr<engine::Label> addTitle(engine::Node& picture, const TitleLook& 
     auto label = GameUtils::createNewLabel(translate(look.text), "ObelixPro-cyr.ttf", look.size,
                                            {s.width * look.widthShare, boxHeight},
                                            engine::text::HAlign::Center, engine::text::VAlign::Center);
-    // One line always: a long translation shrinks rather than spill out of the band.
-    label->setWrap(false);
+    // One line unless asked: a long translation shrinks rather than spill out of the band.
+    label->setWrap(!look.oneLine);
     label->setOverflow(engine::text::Overflow::Shrink);
     label->setTextColor(look.color);
     label->enableShadow(look.shadow, look.shadowOffset, 0);

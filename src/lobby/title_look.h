@@ -23,6 +23,7 @@ struct TitleLook {
     engine::Color4B color{255, 255, 255, 255};
     engine::Color4B shadow{255, 255, 255, 255};
     engine::Vec2 shadowOffset{0, -2};
+    bool oneLine = true;  ///< false: a long text breaks into lines before it shrinks
 };
 
 /// Writes the title on `picture` and returns it.

@@ -11,6 +11,7 @@
 #include "engine/nodes/scale9_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/menu.h"
+#include "lobby/country_names.h"
 #include "lobby/stored_options.h"
 #include "services/fb_utils.h"
 #include "services/game_utils.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kFont = "ObelixProIt-cyr.ttf";
 constexpr int kAvatars = 20;
-constexpr int kCountries = 193;
 constexpr const char* kOwnPicture = "FbProfilePic.png";
 
 /// The downloaded Facebook picture stands for avatar 1 while the player is logged in and the file is there.
@@ -70,19 +70,20 @@ TopPanel::TopPanel(engine::Node& lobby, float h, TopPanelLook look)
     buildAvatar(lobby, h);
 
     auto flag = ui::pictureButton(
-        fmt::format("{}.png", storedChoice("Country", 0, kCountries - 1, 0)), [] {}, 255);
+        fmt::format("{}.png", storedChoice("Country", 0, kCountries - 1, 0)),
+        [this] {
+            if (flagTap_) flagTap_();
+        },
+        255);
     flag->setPosition(139, h - 52);
+    flag_ = flag.get();
     addMenu(lobby, flag, 1);
 
-    auto name = label(UserData::get()->getStringForKey("PlayerName", ""), 25);
+    auto name = label({}, 25);
     name->setAnchorPoint({0, 0});
     name->setPosition(195, h - 57);
-    if (name->contentSize().width > look_.nameWidth) {
-        name->setDimensions(look_.nameWidth, 29);
-        name->setFontSize(29);
-        name->setOverflow(engine::text::Overflow::Shrink);
-    }
     name_ = name.get();
+    showName(UserData::get()->getStringForKey("PlayerName", ""));
     lobby.addChild(name, 1);
 
     buildBar(lobby, h);
@@ -90,10 +91,16 @@ TopPanel::TopPanel(engine::Node& lobby, float h, TopPanelLook look)
 }
 
 void TopPanel::buildAvatar(engine::Node& lobby, float h) {
-    auto frame = engine::Sprite::create("S1_avatar_bg.png");
+    auto frame = ui::pictureButton(
+        "S1_avatar_bg.png",
+        [this] {
+            if (avatarTap_) avatarTap_();
+        },
+        255);
     frame->setPosition(50, h - 48);
     frame->setScale(1.4f);
-    lobby.addChild(frame, 1);
+    avatarBtn_ = frame.get();
+    addMenu(lobby, frame, 1);
 
     const float size = look_.avatarSize;
     auto mask = GameUtils::get()->createRoundedRectMaskNode({size, size}, size / 2, 0, 1000);
@@ -145,19 +152,50 @@ void TopPanel::buildCoins(engine::Node& lobby, float h) {
     lobby.addChild(plate, 1);
 
     auto plus = ui::pictureButton(
-        "btn_max.png", [] {}, 255);
+        "btn_max.png",
+        [this] {
+            if (plusTap_) plusTap_();
+        },
+        255);
+    plus_ = plus.get();
     plus->setPosition(718, h - 55);
     plus->setScale(0.9f);
     addMenu(lobby, plus, 1);
 
-    // The shop and the lucky wheel are not part of this lobby yet: the wheel's button waits disabled.
-    auto spinDisabled = engine::Sprite::create("spinBtn.png");
-    spinDisabled->setOpacity(200);
-    auto spin = engine::MenuItemSprite::create(engine::Sprite::create("spinBtn.png"),
-                                               engine::Sprite::create("spinBtn.png"), spinDisabled);
-    spin->setPosition(83, h - 220);
-    spin->setEnabled(false);
-    addMenu(lobby, spin, 1);
+    // A lobby without the lucky wheel shows its button disabled here.
+    wheelAt_ = {83, h - 220};
+    if (look_.wheelPlaceholder) {
+        auto spinDisabled = engine::Sprite::create("spinBtn.png");
+        spinDisabled->setOpacity(200);
+        auto spin = engine::MenuItemSprite::create(engine::Sprite::create("spinBtn.png"),
+                                                   engine::Sprite::create("spinBtn.png"), spinDisabled);
+        spin->setPosition(wheelAt_);
+        spin->setEnabled(false);
+        addMenu(lobby, spin, 1);
+    }
+}
+
+void TopPanel::showAvatar(int number) {
+    showPicture(avatarPicture(number));
+}
+
+void TopPanel::showName(const std::string& name) {
+    name_->setDimensions(0, 0);
+    name_->setOverflow(engine::text::Overflow::None);
+    name_->setFontSize(25);
+    name_->setString(name);
+    if (name_->contentSize().width > look_.nameWidth) {
+        name_->setDimensions(look_.nameWidth, 29);
+        name_->setFontSize(29);
+        name_->setOverflow(engine::text::Overflow::Shrink);
+    }
+}
+
+void TopPanel::showFlag(int country) {
+    const std::string picture = fmt::format("{}.png", country >= 0 && country < kCountries ? country : 0);
+    for (engine::Node* look : {flag_->normalLook(), flag_->selectedLook()}) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(look)) sprite->setPicture(picture);
+    }
 }
 
 void TopPanel::showCoins(const std::string& text) {

@@ -55,8 +55,9 @@ float unitRandom() {
 }  // namespace
 
 ResultOptions resultOptions(Game game) {
-    if (game == Game::Ludo) return {6, true, 0, &localFirstOrSecondOnline};
-    return {4, false, 1, &firstIsLocalOrSeatOneOnline};
+    // Both games show a seat's big token by its colour number ("big_c_%d.png").
+    if (game == Game::Ludo) return {6, true, &localFirstOrSecondOnline};
+    return {4, false, &firstIsLocalOrSeatOneOnline};
 }
 
 ResultOverlay::ResultOverlay(MatchHost& host, MatchLedger& ledger, ResultOptions options,

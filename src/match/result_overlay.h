@@ -20,9 +20,8 @@ class MatchLedger;
 
 /// Where the two games' result overlays differ.
 struct ResultOptions {
-    int places = 6;             ///< finishing places on the podium and its rows
-    bool lossBanner = true;     ///< a place that earns nothing shows "BETTER LUCK NEXT"
-    int tokenColourOffset = 0;  ///< added to a seat's colour for its "big_c_%d.png"
+    int places = 6;          ///< finishing places on the podium and its rows
+    bool lossBanner = true;  ///< a place that earns nothing shows "BETTER LUCK NEXT"
     /// EXIT asks for a rating (when not yet rated and online) after this result.
     bool (*asksForRating)(const MatchHost& host) = nullptr;
 };

@@ -94,8 +94,7 @@ void drawBanner(engine::Node& layer, engine::Vec2 c, bool lost) {
     banner->addChild(label);
 }
 
-void drawPlace(engine::Node& layer, const MatchHost& host, const ResultOptions& options, int index,
-               int players, engine::Vec2 c) {
+void drawPlace(engine::Node& layer, const MatchHost& host, int index, int players, engine::Vec2 c) {
     const Place& place = kPlaces[static_cast<size_t>(index)];
     auto holder = engine::Sprite::create(place.holder);
     holder->setPosition(c + place.anchor);
@@ -118,8 +117,7 @@ void drawPlace(engine::Node& layer, const MatchHost& host, const ResultOptions& 
     if (index >= players) return;
     std::shared_ptr<engine::Sprite> token;
     if (seat >= 0) {
-        token = engine::Sprite::create(
-            "big_c_" + std::to_string(host.seat(seat).colour + options.tokenColourOffset) + ".png");
+        token = engine::Sprite::create("big_c_" + std::to_string(host.seat(seat).colour) + ".png");
         token->setScale(place.tokenScale);
         token->setPosition(c + place.anchor + place.tokenAt);
         if (index == 0) {
@@ -157,7 +155,7 @@ void drawPodium(engine::Node& layer, const MatchHost& host, const ResultOptions&
     drawBanner(layer, c, lost);
     const int players = playersInMatch(host);
     for (int i = 0; i < options.places && i < static_cast<int>(kPlaces.size()); ++i)
-        drawPlace(layer, host, options, i, players, c);
+        drawPlace(layer, host, i, players, c);
     if (mode != GameMode::Online) return;
     drawPrize(layer, storedAmount("winAmount"), 25, c + kPlaces[0].anchor + engine::Vec2{-10, -112}, 1);
     if (players != 2)

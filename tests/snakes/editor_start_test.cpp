@@ -50,8 +50,8 @@ class EditorStart : public EditorFixture {
 };
 
 TEST_F(EditorStart, SavesThePlacedPiecesAndStartsOneMatchASecondLaterInTheEditorsMode) {
-    watchMatches();
     openEditor(1);
+    watchMatches();
     placeLegalBoard();
     pressStart();
     pressStart();  // a second press before the match is on its way changes nothing
@@ -80,8 +80,8 @@ TEST_F(EditorStart, APieceStillOnTheFingerIsNotSaved) {
 }
 
 TEST_F(EditorStart, ABoardThatCannotBeSavedIsReportedAndTheEditorStaysOpenWithIt) {
-    watchMatches();
     auto& e = openEditor();
+    watchMatches();
     std::filesystem::create_directories(dir_ / "tessst.plist");
     placeLegalBoard();
     pressStart();

@@ -9,6 +9,11 @@
 #include "engine/widgets/menu.h"
 #include "lobby/carousel.h"
 #include "lobby/confirm_popup.h"
+#include "lobby/country_list.h"
+#include "lobby/language_panel.h"
+#include "lobby/lucky_wheel.h"
+#include "lobby/profile_panel.h"
+#include "lobby/rewarded_coins.h"
 #include "lobby/room_and_update_popups.h"
 #include "lobby/settings_fan.h"
 #include "lobby/top_panel.h"
@@ -98,7 +103,14 @@ void MainScreen::build() {
     rejoin_ = std::make_unique<lobby::RejoinPopup>(*this, centre);
     update_ = std::make_unique<lobby::UpdatePopup>(*this, centre);
     buildBackground();
-    top_ = std::make_unique<lobby::TopPanel>(*this, win_.height);
+    lobby::TopPanelLook topLook;
+    topLook.wheelPlaceholder = false;
+    top_ = std::make_unique<lobby::TopPanel>(*this, win_.height, topLook);
+    buildProfile();
+    buildWheel();
+    languages_ = std::make_unique<lobby::LanguagePanel>(
+        *this, engine::Vec2{win_.width / 2, win_.height / 2},
+        [] { GameUtils::get()->createScene(static_cast<int>(SceneId::LudoLobby), 0, 0); });
     buildButtons();
     vsComputer_ = std::make_unique<VsComputerPanel>(*this, centre, [this] { backdropTapped(); });
     local_ = std::make_unique<LocalPanel>(*this, centre, [this] { backdropTapped(); });
@@ -144,14 +156,74 @@ void MainScreen::buildBackground() {
     addChild(bar, 1);
 }
 
+void MainScreen::buildProfile() {
+    lobby::ProfileHooks hooks{[this](const std::string& name) { top_->showName(name); },
+                              [this](int number) { top_->showAvatar(number); }};
+    profile_ = std::make_unique<lobby::ProfilePanel>(*this, engine::Vec2{win_.width / 2, win_.height / 2},
+                                                     std::move(hooks));
+    top_->onAvatarTap([this] { avatarTapped(); });
+    countries_ = std::make_unique<lobby::CountryList>(*this, win_, [this](int country) {
+        top_->showFlag(country);
+        backBtn_->setScale(0);
+    });
+    top_->onFlagTap([this] { flagTapped(); });
+}
+
+void MainScreen::buildWheel() {
+    lobby::WheelHooks hooks;
+    // The panels' backdrops cover the wheel's button, so it opens only over the bare lobby.
+    hooks.opened = [this] { showBack(); };
+    hooks.closed = [this] {
+        backBtn_->setScale(0);
+        Root::get()->hideAds(5);
+    };
+    hooks.coinsChanged = [this](int total) {
+        const std::string text = std::to_string(total);
+        top_->showCoins(text);
+        profile_->coinLabel().setString(text);
+    };
+    wheel_ = std::make_unique<lobby::LuckyWheel>(*this, engine::Vec2{win_.width / 2, win_.height / 2}, *top_,
+                                                 std::move(hooks));
+    top_->onPlusTap([this] { plusTapped(); });
+}
+
+void MainScreen::plusTapped() {
+    lobby::offerRewardedCoins();
+    GameUtils::get()->playSFX("click.mp3");
+    if (win_.height / win_.width <= kTallRatio) Root::get()->hideAds(1);
+}
+
+bool MainScreen::panelsClosed() const {
+    return !vsComputer_->isOpen() && !local_->isOpen() && !profile_->isOpen() && !countries_->isOpen() &&
+           !wheel_->isOpen() && !languages_->isOpen();
+}
+
+void MainScreen::avatarTapped() {
+    if (!panelsClosed()) return;
+    profile_->open();
+    showBack();
+}
+
+void MainScreen::flagTapped() {
+    if (!panelsClosed()) return;
+    GameUtils::get()->playSFX("click.mp3");
+    countries_->open();
+    showBack();
+}
+
 void MainScreen::buildButtons() {
-    // The language list is not part of this lobby yet: the button is shown and does nothing. It sits below
-    // the lucky wheel's place, clear of the top panel on every screen height.
+    // Below the lucky wheel and its countdown, clear of the top panel on every screen height.
     addInMenu(*this,
               ui::pictureButton(
-                  "btn_MultiLanguage.png", [] {}, 255),
+                  "btn_MultiLanguage.png",
+                  [this] {
+                      if (!panelsClosed()) return;
+                      languages_->open();
+                      showBack();
+                  },
+                  255),
               1)
-        ->setPosition(87, win_.height - 330);
+        ->setPosition(87, win_.height - 350);
 
     auto snakes = ui::pictureButton(
         "S1_btn_snakes.png",
@@ -244,6 +316,10 @@ void MainScreen::closePanels() {
     local_->rows().closeTray();
     local_->close();
     vsComputer_->close();
+    profile_->close();
+    countries_->close();
+    wheel_->close();
+    languages_->close();
 }
 
 void MainScreen::backdropTapped() {

@@ -15,6 +15,10 @@ namespace lobby {
 class Carousel;
 class ConfirmPopup;
 class TopPanel;
+class ProfilePanel;
+class CountryList;
+class LuckyWheel;
+class LanguagePanel;
 class SettingsFan;
 class RejoinPopup;
 class UpdatePopup;
@@ -56,6 +60,10 @@ class MainScreen : public engine::Scene, public LobbyView {
     lobby::ConfirmPopup& quitPopup() const { return *quit_; }
     lobby::TopPanel& topPanel() const { return *top_; }
     lobby::SettingsFan& settings() const { return *fan_; }
+    lobby::ProfilePanel& profile() const { return *profile_; }
+    lobby::CountryList& countries() const { return *countries_; }
+    lobby::LuckyWheel& wheel() const { return *wheel_; }
+    lobby::LanguagePanel& languages() const { return *languages_; }
     lobby::RejoinPopup& rejoinPopup() const { return *rejoin_; }
     lobby::UpdatePopup& updatePopup() const { return *update_; }
     engine::MenuItemSprite& backButton() const { return *backBtn_; }
@@ -71,6 +79,14 @@ class MainScreen : public engine::Scene, public LobbyView {
     void showBack();
     /// The panels' backdrop: closes the local colour tray when it is open.
     void backdropTapped();
+    void buildProfile();
+    /// The avatar in the top panel: opens the profile while no other panel is open.
+    void avatarTapped();
+    void flagTapped();
+    void buildWheel();
+    void plusTapped();
+    /// No set-up panel, profile or list is open.
+    bool panelsClosed() const;
 
     engine::Size win_;
     std::unique_ptr<lobby::Carousel> carousel_;
@@ -79,6 +95,10 @@ class MainScreen : public engine::Scene, public LobbyView {
     std::unique_ptr<lobby::ConfirmPopup> quit_;
     std::unique_ptr<lobby::TopPanel> top_;
     std::unique_ptr<lobby::SettingsFan> fan_;
+    std::unique_ptr<lobby::ProfilePanel> profile_;
+    std::unique_ptr<lobby::CountryList> countries_;
+    std::unique_ptr<lobby::LuckyWheel> wheel_;
+    std::unique_ptr<lobby::LanguagePanel> languages_;
     std::unique_ptr<lobby::RejoinPopup> rejoin_;
     std::unique_ptr<lobby::UpdatePopup> update_;
     engine::MenuItemSprite* backBtn_ = nullptr;

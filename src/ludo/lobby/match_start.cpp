@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/seat_plans.h"
 #include "services/game_utils.h"
 #include "services/scene_id.h"
 #include "services/user_data.h"
@@ -18,28 +19,13 @@ void startMatch(GameMode mode, RuleMode rule) {
 }  // namespace
 
 lobby::SeatPlan computerSeats(int countOption) {
-    if (countOption < 0 || countOption >= kComputerCounts) countOption = 0;
-    lobby::SeatPlan seats{};
-    seats[0] = SeatType::Human;
-    for (int s = 1; s < rules::kMaxSeats; ++s) {
-        seats[static_cast<std::size_t>(s)] = s < countOption + 3 ? SeatType::CPU : SeatType::Empty;
-    }
-    if (countOption == 0) seats[1] = SeatType::Empty;
-    return seats;
+    constexpr int kPlayers[kComputerCounts] = {2, 4, 5, 6};
+    return lobby::computerSeats(countOption >= 0 && countOption < kComputerCounts ? kPlayers[countOption]
+                                                                                  : 2);
 }
 
 lobby::SeatPlan localSeats(int countOption, const std::array<bool, rules::kMaxSeats>& bots) {
-    if (countOption < 0 || countOption >= kLocalCounts) countOption = 0;
-    lobby::SeatPlan seats{};
-    for (int s = 0; s < rules::kMaxSeats; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        seats[i] = bots[i] ? SeatType::CPU : s < countOption + 2 ? SeatType::Human : SeatType::Empty;
-    }
-    if (countOption == 0) {
-        seats[2] = SeatType::Human;
-        seats[1] = SeatType::Empty;
-    }
-    return seats;
+    return lobby::localSeats(countOption >= 0 && countOption < kLocalCounts ? countOption + 2 : 2, bots);
 }
 
 void startVsComputer(int countOption, RuleMode mode) {

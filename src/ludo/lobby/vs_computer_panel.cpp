@@ -5,10 +5,7 @@
 #include "engine/actions/act.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
-#include "engine/widgets/button.h"
-#include "engine/widgets/list_view.h"
 #include "engine/widgets/menu.h"
-#include "lobby/name_rows.h"
 #include "lobby/option_buttons.h"
 #include "lobby/stored_options.h"
 #include "ludo/lobby/match_start.h"
@@ -27,8 +24,6 @@ const lobby::PanelLook kLook{
 constexpr int kCounts[kComputerCounts] = {2, 4, 5, 6};
 constexpr float kCountX[kComputerCounts] = {-180, -60, 60, 180};
 constexpr const char* kLevelNames[] = {"EASY", "MEDIUM", "HARD"};
-constexpr engine::Color3B kColourTint{245, 187, 10};
-constexpr int kColours = 6;
 
 void click() {
     GameUtils::get()->playSFX("click.mp3");
@@ -37,9 +32,7 @@ void click() {
 }  // namespace
 
 VsComputerPanel::VsComputerPanel(engine::Node& lobby, engine::Vec2 centre, std::function<void()> onBackdrop)
-    : frame_(lobby, centre, kLook, std::move(onBackdrop)),
-      level_(lobby::storedChoice("EMH", 0, 2, 0)),
-      colour_(lobby::storedChoice("compCoinNo", 0, kColours - 1, 0)) {
+    : frame_(lobby, centre, kLook, std::move(onBackdrop)), level_(lobby::storedChoice("EMH", 0, 2, 0)) {
     engine::Sprite& pic = frame_.picture();
     const engine::Size b = pic.contentSize();
     const engine::Size r = frame_.root().contentSize();
@@ -72,45 +65,15 @@ VsComputerPanel::VsComputerPanel(engine::Node& lobby, engine::Vec2 centre, std::
     frame_.rootMenu().addChild(levelButton, 10, level_);
     showLevel();
 
-    buildColours();
+    colours_ = std::make_unique<lobby::ColourList>(pic);
     start_ = lobby::addStartButton(frame_.rootMenu(), {r.width / 2, r.height / 2 - 430}, [this] { start(); });
-}
-
-void VsComputerPanel::buildColours() {
-    engine::Sprite& pic = frame_.picture();
-    auto list = engine::ListView::create({507, 150}, engine::ScrollView::Direction::Horizontal);
-    list->setBounceEnabled(true);
-    list->setScrollBarEnabled(false);
-    list->setMargins({30, 0, 30, 0});
-    list->setItemsMargin(40);
-    list->setPosition(0, pic.contentSize().height / 2 - 185);
-    for (int k = 0; k < kColours; ++k) {
-        auto b = engine::Button::create("pcoin.png", "pcoin.png", "pcoin.png");
-        b->setContentSize({100, 150});
-        b->setTag(k);
-        b->setCallback([this, k](engine::Node*) { chooseColour(k); });
-        auto token = engine::Sprite::create(lobby::tokenPicture(k));
-        token->setPosition(50, 75);
-        b->addChild(token, 10);
-        colourButtons_.push_back(b.get());
-        list->pushBackItem(b);
-    }
-    list->refreshLayout();
-    colourList_ = list.get();
-    pic.addChild(list, 5);
-    for (int k = 0; k < kColours; ++k) {
-        colourButtons_[static_cast<std::size_t>(k)]->setColor(k == colour_ ? engine::Color3B{255, 255, 255}
-                                                                           : kColourTint);
-    }
 }
 
 void VsComputerPanel::open(RuleMode mode) {
     frame_.open();
     counts_.choose(lobby::storedChoice("compTotalPlayer", 0, kComputerCounts - 1, 0));
     modes_.choose(static_cast<int>(mode));
-    colourList_->refreshLayout();
-    colourList_->jumpToRight();
-    colourList_->scrollToLeft(3.0f);
+    colours_->glideIn();
 }
 
 void VsComputerPanel::chooseMode(int mode) {
@@ -142,15 +105,7 @@ void VsComputerPanel::showLevel() {
 }
 
 void VsComputerPanel::chooseColour(int colour) {
-    if (colour < 0 || colour >= kColours) return;
-    if (colourButtons_[static_cast<std::size_t>(colour)]->numberOfRunningActions() > 0) return;
-    colour_ = colour;
-    click();
-    UserData::get()->setIntegerForKey("compCoinNo", colour_);
-    for (int k = 0; k < kColours; ++k) {
-        colourButtons_[static_cast<std::size_t>(k)]->setColor(k == colour_ ? engine::Color3B{255, 255, 255}
-                                                                           : kColourTint);
-    }
+    colours_->choose(colour);
 }
 
 void VsComputerPanel::start() {

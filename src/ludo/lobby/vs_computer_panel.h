@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "lobby/choice_row.h"
+#include "lobby/colour_list.h"
 #include "lobby/panel_frame.h"
 #include "rules/types.h"
 
 namespace engine {
-class ListView;
 class Button;
 class Label;
 class MenuItemSprite;
@@ -38,28 +38,23 @@ class VsComputerPanel {
     const lobby::ChoiceRow& modes() const { return modes_; }
     const lobby::ChoiceRow& counts() const { return counts_; }
     int level() const { return level_; }
-    int colour() const { return colour_; }
+    int colour() const { return colours_->chosen(); }
     lobby::PanelFrame& frame() { return frame_; }
     engine::MenuItemSprite& startButton() const { return *start_; }
     engine::MenuItemSprite& levelButton() const { return *levelButton_; }
-    engine::Button& colourButton(int colour) const {
-        return *colourButtons_[static_cast<std::size_t>(colour)];
-    }
+    engine::Button& colourButton(int colour) const { return colours_->button(colour); }
 
   private:
-    void buildColours();
     void showLevel();
 
     lobby::PanelFrame frame_;
     lobby::ChoiceRow modes_{lobby::kModePulse};
     lobby::ChoiceRow counts_{lobby::kCountPulse};
     int level_;
-    int colour_;
     engine::MenuItemSprite* levelButton_ = nullptr;
     engine::Label* levelLabel_ = nullptr;
     engine::MenuItemSprite* start_ = nullptr;
-    engine::ListView* colourList_ = nullptr;
-    std::vector<engine::Button*> colourButtons_;
+    std::unique_ptr<lobby::ColourList> colours_;
 };
 
 }  // namespace ludo

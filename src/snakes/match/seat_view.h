@@ -1,0 +1,41 @@
+#pragma once
+// The four seats around the board: the seat base with the seat's token picture and name, the dice stand,
+// and the place a seat took when it finished. A seat that takes no part is drawn fully transparent.
+#include <array>
+
+#include "engine/core/node.h"
+#include "snakes/match/board_view.h"
+#include "snakes/match/seating.h"
+
+namespace engine {
+class Sprite;
+class Label;
+}  // namespace engine
+
+namespace snakes {
+
+class SeatView {
+  public:
+    SeatView(engine::Node& layer, const BoardPlace& place, const Seating& seating);
+
+    /// The centre of a seat's base and of its dice stand.
+    engine::Vec2 baseAt(int seat) const;
+    engine::Vec2 diceStandAt(int seat) const;
+    /// The place of a token that has not entered the board.
+    engine::Vec2 waitingAt(int seat) const;
+    /// Writes the place (0 is first) over the base of a seat that finished.
+    void showPlace(int seat, int place);
+
+    engine::Label* nameLabel(int seat) const { return names_[static_cast<std::size_t>(seat)]; }
+    engine::Label* placeLabel(int seat) const { return places_[static_cast<std::size_t>(seat)]; }
+    engine::Sprite* base(int seat) const { return bases_[static_cast<std::size_t>(seat)]; }
+
+  private:
+    engine::Node& layer_;
+    BoardPlace place_;
+    std::array<engine::Sprite*, kSeats> bases_{};
+    std::array<engine::Label*, kSeats> names_{};
+    std::array<engine::Label*, kSeats> places_{};
+};
+
+}  // namespace snakes

@@ -1,0 +1,70 @@
+// The country list: rows only while open, a choice stored and marked for upload, and the top panel's flag.
+#include "lobby/country_list.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/node.h"
+#include "engine/nodes/sprite.h"
+#include "engine/widgets/list_view.h"
+#include "engine/widgets/menu_item.h"
+#include "lobby/country_names.h"
+#include "lobby/top_panel.h"
+#include "services/user_data.h"
+
+namespace {
+
+std::string flagOf(const lobby::TopPanel& top) {
+    return dynamic_cast<engine::Sprite&>(*top.flagButton().normalLook()).picture();
+}
+
+TEST(CountryNames, OutsideTheListReadsAsNone) {
+    const std::pair<int, const char*> cases[] = {{0, "None"},       {1, "India"},  {79, "Guinea Bissau"},
+                                                 {192, "Zimbabwe"}, {193, "None"}, {-1, "None"}};
+    for (const auto& [index, name] : cases) EXPECT_EQ(lobby::countryName(index), name) << index;
+}
+
+TEST(CountryList, RowsLiveOnlyWhileOpenAndAChoiceIsStoredAndMarked) {
+    UserData& d = *UserData::get();
+    d.setBoolForKey("isOnline", false);
+    d.setBoolForKey("isUpdateData", false);
+    d.setIntegerForKey("Country", 0);
+    auto root = engine::Node::make<engine::Node>();
+    std::vector<int> told;
+    lobby::CountryList list(*root, {768, 1024}, [&](int c) { told.push_back(c); });
+    EXPECT_EQ(list.rows(), 0u);
+    for (int round = 0; round < 2; ++round) {
+        list.open();
+        EXPECT_TRUE(list.isOpen());
+        EXPECT_EQ(list.rows(), static_cast<std::size_t>(lobby::kCountries));
+        list.close();
+        EXPECT_FALSE(list.isOpen());
+        EXPECT_EQ(list.rows(), 0u);
+    }
+    EXPECT_FALSE(d.getBoolForKey("isUpdateData", false));
+    list.choose(5);  // closed: nothing to choose from
+    EXPECT_TRUE(told.empty());
+
+    list.open();
+    list.choose(45);
+    EXPECT_FALSE(list.isOpen());
+    EXPECT_EQ(list.rows(), 0u);
+    EXPECT_EQ(d.getIntegerForKey("Country", 0), 45);
+    EXPECT_TRUE(d.getBoolForKey("isUpdateData", false));
+    EXPECT_EQ(told, std::vector<int>{45});
+}
+
+TEST(CountryFlag, AnUnknownCountryShowsFlagZero) {
+    const std::pair<int, const char*> cases[] = {
+        {12, "12.png"}, {192, "192.png"}, {193, "0.png"}, {-4, "0.png"}};
+    UserData::get()->setIntegerForKey("ProfileImgNo", 2);  // a built-in avatar: no picture file to look for
+    for (const auto& [stored, picture] : cases) {
+        UserData::get()->setIntegerForKey("Country", stored);
+        auto root = engine::Node::make<engine::Node>();
+        lobby::TopPanel top(*root, 1024);
+        EXPECT_EQ(flagOf(top), picture) << stored;
+        top.showFlag(stored);
+        EXPECT_EQ(flagOf(top), picture) << stored;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The Snakes & Ladders lobby on screen: reached from the Ludo lobby, cards open their panels by taps, the
+// back key closes what is open and then asks to quit, exactly one count pulses, the switch back to Ludo
+// waits for closed panels, and the counts the Ludo lobby stored wider are narrowed.
+#include <gtest/gtest.h>
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/menu_item.h"
+#include "engine/widgets/page_view.h"
+#include "lobby/choice_row.h"
+#include "lobby/name_rows.h"
+#include "lobby/quit_popup.h"
+#include "lobby/room_and_update_popups.h"
+#include "lobby/settings_fan.h"
+#include "lobby/top_panel.h"
+#include "lobby_fixture.h"
+#include "snakes/lobby/local_panel.h"
+#include "snakes/lobby/vs_computer_panel.h"
+
+namespace {
+
+class SnakesLobbyScene : public SnakesLobbyFixture {};
+/// Screen heights at the design width.
+class SnakesLobbySizes : public SnakesLobbyFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SnakesLobbySizes, CardTapsOpenPanelsAndBackKeyClosesThenAsksToQuit) {
+    auto& screen = enterLobby({768, static_cast<float>(GetParam())});
+    EXPECT_EQ(curScene(), static_cast<int>(SceneId::SNLLobby));
+    EXPECT_FALSE(GameUtils::get()->isLudoLobby);
+    const engine::Vec2 centreCard = screen.carousel().card(0)->convertToWorldSpace({224, 207});
+    tap(centreCard);
+    ASSERT_TRUE(screen.vsComputer().isOpen());
+    EXPECT_TRUE(screen.backShown());
+    EXPECT_TRUE(screen.vsComputer().counts().pulsesOnlyChosen());
+
+    backKey();
+    EXPECT_FALSE(screen.vsComputer().isOpen());
+    EXPECT_FALSE(screen.backShown());
+    EXPECT_FALSE(screen.quitPopup().isShown());
+    backKey();
+    EXPECT_TRUE(screen.quitPopup().isShown());
+    backKey();
+    EXPECT_FALSE(screen.quitPopup().isShown());
+
+    // The neighbouring card is too faint to take a tap until it is turned to the centre.
+    tap(screen.carousel().card(1)->convertToWorldSpace({100, 207}));
+    EXPECT_FALSE(screen.local().isOpen());
+    screen.carousel().view().scrollToPage(1);
+    frames(40);
+    tap(centreCard);
+    ASSERT_TRUE(screen.local().isOpen());
+    EXPECT_TRUE(screen.local().counts().pulsesOnlyChosen());
+    tapNode(screen.backButton());
+    EXPECT_FALSE(screen.local().isOpen());
+
+    // The online cards do nothing yet.
+    screen.carousel().view().scrollToPage(2);
+    frames(40);
+    tap(centreCard);
+    EXPECT_FALSE(screen.backShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SnakesLobbySizes, ::testing::Values(1024, 1664));
+
+TEST_F(SnakesLobbyScene, OneCountPulsesAfterReopeningWithAnotherChoice) {
+    auto& screen = enterLobby();
+    openCard(screen, 1);
+    tapNode(*screen.local().counts().button(2));
+    EXPECT_EQ(screen.local().rows().players(), 4);
+    backKey();
+    openCard(screen, 1);
+    EXPECT_EQ(screen.local().counts().chosen(), 2);
+    EXPECT_TRUE(screen.local().counts().pulsesOnlyChosen());
+    for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(screen.vsComputer().counts().button(c)->numberOfRunningActions(), 0);
+}
+
+TEST_F(SnakesLobbyScene, LudoSwitchWaitsASecondAndForClosedPanels) {
+    auto& screen = enterLobby();
+    tapNode(screen.ludoButton());
+    EXPECT_EQ(curScene(), static_cast<int>(SceneId::SNLLobby));  // not yet enabled
+    frames(62);
+    openCard(screen, 0);
+    tapNode(screen.ludoButton());
+    EXPECT_EQ(curScene(), static_cast<int>(SceneId::SNLLobby));
+    backKey();
+    UserData::get()->setIntegerForKey("openMode", 1);
+    tapNode(screen.ludoButton());
+    EXPECT_EQ(curScene(), static_cast<int>(SceneId::LudoLobby));
+    EXPECT_EQ(UserData::get()->getIntegerForKey("openMode", 0), -1);
+}
+
+TEST_F(SnakesLobbyScene, WiderCountsOfTheLudoLobbyAreNarrowed) {
+    struct Case {
+        const char* key;
+        int stored, narrowed;
+    };
+    const Case cases[] = {{"compTotalPlayer", 3, 1},
+                          {"localTotalPlayer", 4, 2},
+                          {"ompTotalPlayer", 2, 2},
+                          {"ompTotalPlayer", 3, 2},
+                          {"compTotalPlayer", 0, 0}};
+    enterLobby();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        UserData::get()->setIntegerForKey(c.key, c.stored);
+        rebuildLobby();
+        EXPECT_EQ(UserData::get()->getIntegerForKey(c.key, -1), c.narrowed);
+    }
+    UserData::get()->setIntegerForKey("localTotalPlayer", 4);
+    auto& screen = rebuildLobby();
+    openCard(screen, 1);
+    EXPECT_EQ(screen.local().counts().chosen(), 2);
+    EXPECT_EQ(screen.local().rows().players(), 4);
+}
+
+TEST_F(SnakesLobbyScene, ColourTrayOpensFromARowAndItsBackdropClosesIt) {
+    auto& screen = enterLobby();
+    openCard(screen, 1);
+    lobby::NameRows& rows = screen.local().rows();
+    tapNode(*screen.local().counts().button(2));
+    tapNode(rows.colourButton(1));
+    ASSERT_TRUE(rows.trayOpen());
+    tapNode(rows.trayButton(3));  // row 3's colour
+    EXPECT_EQ(rows.colours()[1], 3);
+    EXPECT_EQ(rows.colours()[3], 1);
+    tapNode(rows.colourButton(0));
+    ASSERT_TRUE(rows.trayOpen());
+    backKey();  // the back button closes the tray with the panel
+    EXPECT_FALSE(rows.trayOpen());
+    EXPECT_FALSE(screen.local().isOpen());
+}
+
+TEST_F(SnakesLobbyScene, NewerServerVersionClosesOnlyTheOnlineCards) {
+    GameUtils::get()->latestVersion = 1.22f;
+    auto& screen = enterLobby();
+    EXPECT_FALSE(screen.updatePopup().isShown());  // only the first lobby after the splash offers it
+    screen.carousel().view().setCurrentPageIndex(3);
+    frames(2);
+    tapNode(*screen.carousel().card(3));
+    EXPECT_TRUE(screen.updatePopup().isShown());
+    screen.updatePopup().hide();
+    openCard(screen, 0);
+    EXPECT_TRUE(screen.vsComputer().isOpen());
+    GameUtils::get()->latestVersion = 1.0f;
+}
+
+}  // namespace
