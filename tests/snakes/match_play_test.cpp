@@ -145,8 +145,8 @@ TEST_P(WholeMatch, IsPlayedToItsEndWithTheScreenAgreeingWithTheRules) {
     EXPECT_EQ(overlaysAtResultDepth, 1);
     const int wins = UserData::get()->getIntegerForKey("SvsCompWin", 0);
     EXPECT_EQ(wins, c.mode == 0 && gp->seatAtPlace(0) == 0 ? 1 : 0);
-    // Rolls after the end are ignored.
-    tap(gp->dice()->button());
+    // Rolls after the end are ignored. (A tap would land on the result overlay, whose buttons may leave.)
+    gp->diceCall();
     frames(30);
     EXPECT_FALSE(gp->awaitsRoll());
 }
