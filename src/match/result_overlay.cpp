@@ -109,7 +109,7 @@ void ResultOverlay::addButtons() {
     const engine::Size s = layer_->contentSize();
     const engine::Vec2 c{s.width / 2, s.height / 2};
     const bool over = host_.isGameOver();
-    struct Spec {
+    struct ButtonPlan {
         const char* picture;
         const char* text;
         float size;
@@ -117,23 +117,23 @@ void ResultOverlay::addButtons() {
         engine::Vec2 running, ended;
         std::function<void()> onTap;
     };
-    const Spec specs[] = {
+    const ButtonPlan plans[] = {
         {"RematchBtn.png", "REMATCH", 35, 0.95f, 0.85f, {245, -450}, {-180, -450}, [this] { rematch(); }},
         {"ExitBtn.png", "EXIT", 40, 0.8f, 0.95f, {0, -450}, {180, -450}, [this] { exit(); }},
         {"WatchBtn.png", "WATCH", 35, 1, 1, {-245, -450}, {-10000 - c.x, -10000 - c.y}, [this] { watch(); }},
     };
-    for (const Spec& spec : specs) {
-        const bool watch = &spec == &specs[2];
-        auto button = ui::pictureButton(spec.picture, spec.onTap, 255);
+    for (const ButtonPlan& plan : plans) {
+        const bool watch = &plan == &plans[2];
+        auto button = ui::pictureButton(plan.picture, plan.onTap, 255);
         const engine::Size b = button->contentSize();
-        auto label = GameUtils::createNewLabel(translate(spec.text), "ObelixPro-cyr.ttf", spec.size,
-                                               {b.width * spec.boxWidth, b.height * spec.boxHeight},
+        auto label = GameUtils::createNewLabel(translate(plan.text), "ObelixPro-cyr.ttf", plan.size,
+                                               {b.width * plan.boxWidth, b.height * plan.boxHeight},
                                                engine::text::HAlign::Center, engine::text::VAlign::Center);
         label->setTextColor({255, 255, 255, 255});
         label->enableOutline({18, 88, 171, 255}, 3);
         label->setPosition(b.width / 2, b.height / 2);
         button->addChild(label, 1);
-        button->setPosition(c + (over ? spec.ended : spec.running));
+        button->setPosition(c + (over ? plan.ended : plan.running));
         if (over && watch) button->setEnabled(false);
         auto menu = engine::Menu::create({button});
         menu->setPosition(0, 0);
