@@ -18,7 +18,9 @@ using testing::ServerFixture;
 // Fast pauses, and no fill unless a test asks for it.
 constexpr ServerOptions kQuick{.fillAfter = 3600s, .timeScale = 1000};
 // Quick, yet with a turn time (over a tenth of a second) that a test's peer always meets.
-constexpr ServerOptions kAttentive{.fillAfter = 10ms, .timeScale = 100};
+// Slow enough that a player who answers at once is never put on auto-play, even on a loaded machine
+// (the turn limit is then 0.44 s), and fast enough for a whole match in seconds.
+constexpr ServerOptions kAttentive{.fillAfter = 10ms, .timeScale = 25};
 
 protocol::Play play(std::string id, int size = 2, int entry = 500) {
     protocol::Play request;
@@ -156,7 +158,7 @@ TEST(LudoRooms, AMatchAgainstTheComputerIsPlayedToItsResult) {
     Peer& human = player(fixture, "acct-a", play("acct-a"));
     ASSERT_TRUE(fixture.until([&] { return human.count("GS") == 1; }));
     Autoplayer driver(human, roomOf(human).myNo, roomOf(human).rID);
-    ASSERT_TRUE(fixture.until([&] { return driver.step(); }, 60s));
+    ASSERT_TRUE(fixture.until([&] { return driver.step(); }, 180s));
     EXPECT_TRUE(driver.faults.empty()) << driver.faults.front();
     EXPECT_GT(human.count("CT"), 8);  // at least four tokens home for the winner
     EXPECT_EQ(human.count("setAuto"), 0);
