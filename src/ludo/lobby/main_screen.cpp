@@ -25,6 +25,7 @@
 #include "services/translate.h"
 #include "services/user_data.h"
 #include "ui/house_style.h"
+#include "ui/ludo_title.h"
 
 namespace ludo {
 namespace {
@@ -54,11 +55,6 @@ const std::vector<lobby::CardLook>& cardLooks() {
          {"PLAY WITH FRIENDS", 33, 0.75f, 120, 0.95f, 1.6f, {26, 75, 26, 255}, {109, 239, 13, 255}, {0, -3}}},
     };
     return looks;
-}
-
-void bob(engine::Node& node, float dy) {
-    node.runAction(engine::act::repeatForever(
-        engine::act::sequence(engine::act::moveBy(1.0, {0, dy}), engine::act::moveBy(1.0, {0, -dy}))));
 }
 
 engine::MenuItemSprite* addInMenu(engine::Node& parent, std::shared_ptr<engine::MenuItemSprite> item, int z) {
@@ -127,30 +123,7 @@ void MainScreen::buildBackground() {
     bg->setPosition(w / 2, h / 2);
     addChild(bg, -10);
 
-    struct Letter {
-        const char* picture;
-        engine::Vec2 at;
-        float firstMove;
-    };
-    const Letter letters[] = {{"ludo_u.png", {w / 2 - 57, h / 1.52f + 45}, -10},
-                              {"ludo_l.png", {w / 2 - 132, h / 1.52f + 45}, 10},
-                              {"ludo_0.png", {w / 2 + 100, h / 1.52f + 70}, -10},
-                              {"ludo_d.png", {w / 2 + 20, h / 1.52f + 45}, 10}};
-    for (const Letter& l : letters) {
-        auto sprite = engine::Sprite::create(l.picture);
-        sprite->setPosition(l.at);
-        bob(*sprite, l.firstMove);
-        if (std::string_view(l.picture) == "ludo_0.png") {
-            auto crown = engine::Sprite::create("ludo_taj.png");
-            const engine::Size s = sprite->contentSize();
-            crown->setPosition(s.width / 2 - 20, s.height / 2 + 90);
-            crown->runAction(engine::act::repeatForever(engine::act::sequence(
-                engine::act::delay(3.0), engine::act::together(engine::act::jumpBy(1.0, {0, 0}, 15, 1),
-                                                               engine::act::rotateBy(1.0, 360)))));
-            sprite->addChild(crown);
-        }
-        addChild(sprite);
-    }
+    ui::addLudoTitle(*this, {w, h});
     auto bar = engine::Sprite::create("topPannel.png");
     bar->setPosition(w / 2, h - 45);
     addChild(bar, 1);

@@ -60,6 +60,7 @@ GamePlay::~GamePlay() = default;
 void GamePlay::build() {
     auto timer = engine::Node::make();
     timerNode_ = timer.get();
+    steps_.attach(*timerNode_);
     addChild(std::move(timer));
 
     auto layer = engine::Node::make<engine::Layer>();
@@ -104,22 +105,11 @@ bool GamePlay::isComputer(int seat) const {
 }
 
 void GamePlay::after(float seconds, std::function<void()> fn) {
-    timerNode_->runAction(
-        engine::act::sequence(engine::act::delay(seconds), engine::act::call([this, fn = std::move(fn)] {
-                                  if (paused_) {
-                                      heldBack_.push_back(fn);
-                                  } else {
-                                      fn();
-                                  }
-                              })));
+    steps_.after(seconds, std::move(fn));
 }
 
 void GamePlay::setMatchPaused(bool paused) {
-    paused_ = paused;
-    if (paused) return;
-    auto held = std::move(heldBack_);
-    heldBack_.clear();
-    for (auto& fn : held) fn();
+    steps_.setPaused(paused);
 }
 
 void GamePlay::setDiceEnabled(bool enabled) {

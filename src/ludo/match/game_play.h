@@ -11,6 +11,7 @@
 #include "ludo/match/board_frame.h"
 #include "ludo/match/hand_off.h"
 #include "match/match_host.h"
+#include "match/turn_steps.h"
 #include "rules/ludo/game.h"
 #include "services/views.h"
 
@@ -113,7 +114,6 @@ class GamePlay : public engine::Layer, public match::MatchHost, public MatchView
     bool playersCreated_ = false;
     bool rollOpen_ = false;
     bool choiceOpen_ = false;
-    bool paused_ = false;
-    std::vector<std::function<void()>> heldBack_;
+    match::TurnSteps steps_;
     int resultRequests_ = 0;
 };

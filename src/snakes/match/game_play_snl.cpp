@@ -61,6 +61,7 @@ GamePlaySNL::~GamePlaySNL() = default;
 void GamePlaySNL::build() {
     auto timer = engine::Node::make();
     timerNode_ = timer.get();
+    steps_.attach(*timerNode_);
     addChild(std::move(timer));
 
     auto hud = engine::Node::make<engine::Layer>();
@@ -115,22 +116,11 @@ bool GamePlaySNL::isComputer(int seat) const {
 }
 
 void GamePlaySNL::after(float seconds, std::function<void()> fn) {
-    timerNode_->runAction(
-        engine::act::sequence(engine::act::delay(seconds), engine::act::call([this, fn = std::move(fn)] {
-                                  if (paused_) {
-                                      heldBack_.push_back(fn);
-                                  } else {
-                                      fn();
-                                  }
-                              })));
+    steps_.after(seconds, std::move(fn));
 }
 
 void GamePlaySNL::setMatchPaused(bool paused) {
-    paused_ = paused;
-    if (paused) return;
-    auto held = std::move(heldBack_);
-    heldBack_.clear();
-    for (auto& fn : held) fn();
+    steps_.setPaused(paused);
 }
 
 void GamePlaySNL::setDiceEnabled(bool enabled) {

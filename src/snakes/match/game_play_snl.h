@@ -8,6 +8,7 @@
 
 #include "engine/core/scene.h"
 #include "match/match_host.h"
+#include "match/turn_steps.h"
 #include "rules/snakes/game.h"
 #include "services/views.h"
 #include "snakes/match/board_view.h"
@@ -100,7 +101,6 @@ class GamePlaySNL : public engine::Layer, public match::MatchHost, public MatchV
     std::unique_ptr<snakes::MatchOverlays> overlays_;
     bool playersCreated_ = false;
     bool rollOpen_ = false;
-    bool paused_ = false;
-    std::vector<std::function<void()>> heldBack_;
+    match::TurnSteps steps_;
     int resultRequests_ = 0;
 };
