@@ -37,6 +37,12 @@ class SocketUtils final : public ServerLink {
     int pictureSlot() const override { return picSlotNo; }
     bool roomMatchRunning() const override { return isVsF; }
 
+    // --- Match-play, chat, opponent-profile and match-restore events (match_events.cpp) ---
+    /// Registers the match events' handlers on the open connection; connect() calls it.
+    void registerMatchEvents();
+
+    // --- Rejoin, friends-room, account and lobby-feed events (room_events.cpp) ---
+
   private:
     SocketUtils();
     net::RequestId probe_ = 0;
