@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
+#include <system_error>
 
 #include "engine/build_config.h"
 #include "engine/core/director.h"
@@ -18,7 +19,15 @@
 std::vector<std::filesystem::path> assetDirectories() {
     std::vector<std::filesystem::path> dirs;
     if (const char* env = std::getenv("TAVLOMI_ASSETS")) dirs.emplace_back(env);
-    dirs.emplace_back(engine::build::kBuiltAssetDir);
+    // An installed game keeps its assets in share/tavlomi/assets beside its bin/ folder.
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto installed = exe.parent_path().parent_path() / "share" / "tavlomi" / "assets";
+        if (std::filesystem::is_directory(installed, error)) dirs.push_back(installed);
+    }
+    if (std::filesystem::is_directory(engine::build::kBuiltAssetDir, error))
+        dirs.emplace_back(engine::build::kBuiltAssetDir);
     return dirs;
 }
 

@@ -55,6 +55,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height), flags);
     if (!window_) throw RuntimeError(fmt::format("cannot open a window: {}", SDL_GetError()));
+    setWindowIcon();
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) throw RuntimeError(fmt::format("cannot draw: {}", SDL_GetError()));
@@ -82,6 +83,15 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     Director::create(renderer_.get(), textures_.get(), files_.get(), audio_.get(), std::move(hooks));
     Director::instance().addEndOfFrameHook([this] { store_->commit(); });
     updateView();
+}
+
+void Runtime::setWindowIcon() {
+    const auto path = files_->fullPath(options_.iconPicture);
+    if (!path) return;
+    if (SDL_Surface* icon = IMG_Load(path->c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
 }
 
 Runtime::~Runtime() {

@@ -25,8 +25,9 @@ class Renderer;
 
 struct RuntimeOptions {
     std::string title = "Tavlomi";
-    Size windowSize{768, 1024};  ///< in pixels; on screen it is fitted into the display
-    bool onScreen = true;        ///< false: an offscreen window (needs SDL_VIDEODRIVER=offscreen or none)
+    std::string iconPicture = "icon.png";  ///< an asset; a missing one leaves the system's icon
+    Size windowSize{768, 1024};            ///< in pixels; on screen it is fitted into the display
+    bool onScreen = true;  ///< false: an offscreen window (needs SDL_VIDEODRIVER=offscreen or none)
     bool sound = true;
     std::filesystem::path dataDir;
     std::vector<std::filesystem::path> assetDirs;
@@ -76,6 +77,7 @@ class Runtime {
 
   private:
     void updateView();
+    void setWindowIcon();
 
     RuntimeOptions options_;
     SDL_Window* window_ = nullptr;
