@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/render/render_context.h"
+#include "engine/render/render_trace.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_layout.h"
 
@@ -141,6 +142,7 @@ void Label::disableShadow() {
 }
 
 void Label::rasterize(const Renderer& renderer) {
+    ++RenderCounters::labelsRasterised;
     const float ppu = renderer.pixelsPerUnit();
     stale_ = false;
     rasterPpu_ = ppu;

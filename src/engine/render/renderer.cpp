@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/render_target.h"
+#include "engine/render/render_trace.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -69,9 +70,19 @@ Renderer::Frame Renderer::currentFrame() const {
 
 void Renderer::clear(Color4B color) {
     if (!sdl_) return;
-    SDL_SetRenderTarget(sdl_, nullptr);
+    setSdlTarget(nullptr);
+    clearSdl({color.r, color.g, color.b, color.a});
+}
+
+void Renderer::setSdlTarget(SDL_Texture* target) {
+    SDL_SetRenderTarget(sdl_, target);
+    if (trace_) trace_->ops.push_back({.kind = RenderTrace::Kind::Target, .texture = target});
+}
+
+void Renderer::clearSdl(SDL_Color color) {
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
+    if (trace_) trace_->ops.push_back({.kind = RenderTrace::Kind::Clear, .color = color});
 }
 
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -99,6 +110,17 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     SDL_RenderGeometry(sdl_, tex, out.data(), static_cast<int>(out.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     ++drawCalls_;
+    if (trace_) {
+        trace_->ops.push_back({.kind = RenderTrace::Kind::Geometry,
+                               .texture = tex,
+                               .blend = mode,
+                               .firstVertex = static_cast<int>(trace_->vertices.size()),
+                               .vertexCount = static_cast<int>(out.size()),
+                               .firstIndex = static_cast<int>(trace_->indices.size()),
+                               .indexCount = static_cast<int>(indices.size())});
+        trace_->vertices.insert(trace_->vertices.end(), out.begin(), out.end());
+        trace_->indices.insert(trace_->indices.end(), indices.begin(), indices.end());
+    }
 }
 
 void Renderer::drawQuad(const Texture* texture, const Vec2 (&corners)[4], Rect uv, Color4B color,
@@ -126,9 +148,7 @@ void Renderer::pushTarget(RenderTarget& target) {
                         {0, 0, static_cast<float>(tex->pixelWidth()), static_cast<float>(tex->pixelHeight())},
                         target.pixelsPerUnit()});
     applyFrame();
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_RenderClear(sdl_);
+    clearSdl({0, 0, 0, 0});
 }
 
 void Renderer::popTarget() {
@@ -139,7 +159,7 @@ void Renderer::popTarget() {
 
 void Renderer::applyFrame() {
     if (!sdl_) return;
-    SDL_SetRenderTarget(sdl_, targets_.empty() ? nullptr : targets_.back().target);
+    setSdlTarget(targets_.empty() ? nullptr : targets_.back().target);
     applyClip();
 }
 
@@ -177,6 +197,10 @@ void Renderer::applyClip() {
     if (!sdl_) return;
     const bool own = !clips_.empty() && clips_.back().depth == targets_.size();
     SDL_RenderSetClipRect(sdl_, own ? &clips_.back().pixels : nullptr);
+    if (trace_)
+        trace_->ops.push_back({.kind = RenderTrace::Kind::Clip,
+                               .clipped = own,
+                               .rect = own ? clips_.back().pixels : SDL_Rect{}});
 }
 
 }  // namespace engine

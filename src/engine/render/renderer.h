@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace engine {
 
@@ -28,6 +29,7 @@ struct Vertex {
 };
 
 class RenderTarget;
+struct RenderTrace;
 
 class Renderer {
   public:
@@ -67,6 +69,8 @@ class Renderer {
     /// Counts of the last frame's draw calls, for benchmarks.
     int drawCalls() const { return drawCalls_; }
     void resetCounters() { drawCalls_ = 0; }
+    /// Records every call made of SDL into `trace` (null stops), for benchmarks.
+    void setTrace(RenderTrace* trace) { trace_ = trace; }
 
   private:
     struct Frame;
@@ -75,6 +79,8 @@ class Renderer {
     void applyFrame();
     void applyClip();
     bool clippedAway() const;
+    void setSdlTarget(SDL_Texture* target);
+    void clearSdl(SDL_Color color);
     SDL_Renderer* sdl_;
     Rect view_;
     Rect pixelViewport_;
@@ -82,6 +88,7 @@ class Renderer {
     std::vector<Frame> targets_;
     std::vector<Clip> clips_;
     int drawCalls_ = 0;
+    RenderTrace* trace_ = nullptr;
 };
 
 }  // namespace engine

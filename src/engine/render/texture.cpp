@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "engine/render/render_trace.h"
+
 namespace engine {
 
 Texture::Texture(SDL_Renderer* renderer, int width, int height, std::span<const uint8_t> rgba, float scale)
@@ -16,6 +18,7 @@ Texture::Texture(SDL_Renderer* renderer, int width, int height, std::span<const 
         spdlog::warn("cannot make a {}x{} texture: {}", width, height, SDL_GetError());
         return;
     }
+    ++RenderCounters::texturesMade;
     SDL_UpdateTexture(sdl_, nullptr, rgba.data(), width * 4);
     SDL_SetTextureScaleMode(sdl_, SDL_ScaleModeLinear);
 }
@@ -24,10 +27,12 @@ Texture::Texture(SDL_Renderer* renderer, int width, int height, float scale)
     : width_(width), height_(height), scale_(scale) {
     if (!renderer || width <= 0 || height <= 0) return;
     sdl_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!sdl_)
+    if (!sdl_) {
         spdlog::warn("cannot make a {}x{} render target: {}", width, height, SDL_GetError());
-    else
-        SDL_SetTextureScaleMode(sdl_, SDL_ScaleModeLinear);
+        return;
+    }
+    ++RenderCounters::texturesMade;
+    SDL_SetTextureScaleMode(sdl_, SDL_ScaleModeLinear);
 }
 
 Texture::~Texture() {
