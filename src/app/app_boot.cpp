@@ -11,6 +11,7 @@
 #include "engine/io/key_value_store.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_layout.h"
+#include "online/socket_utils.h"
 #include "services/config.h"
 #include "services/http.h"
 #include "services/random.h"
@@ -55,7 +56,10 @@ BootedApp::BootedApp(BootOptions options) {
     runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
     UserData::useStore(&runtime_->store());
 
-    engine::Director::instance().addEndOfFrameHook([] { httpClient().poll(); });
+    engine::Director::instance().addEndOfFrameHook([] {
+        httpClient().poll();
+        SocketUtils::get()->poll();
+    });
     for (const auto& dir : assetDirectories()) engine::text::registerFontDirectory((dir / "fonts").string());
     runtime_->onBackground = [this] { app_.applicationDidEnterBackground(); };
     runtime_->onForeground = [this] { app_.applicationWillEnterForeground(); };

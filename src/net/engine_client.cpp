@@ -206,6 +206,9 @@ class EngineClient::Session : public std::enable_shared_from_this<Session> {
         ws_->read_message_max(options_.maxFrameBytes);
         beast::get_lowest_layer(*ws_).async_connect(peer_, [self = shared_from_this()](error_code ec) {
             if (self->failed(ec, "connect failed")) return;
+            // Events are small and answer one another: sent at once, not held back for a fuller packet.
+            error_code optionError;
+            beast::get_lowest_layer(*self->ws_).socket().set_option(tcp::no_delay(true), optionError);
             const std::string target =
                 "/socket.io/?EIO=3&transport=websocket&sid=" + percentEncoded(self->open_.sid);
             self->ws_->async_handshake(hostHeader(self->address_), target, [self](error_code handshakeError) {

@@ -62,6 +62,9 @@ void ServerCore::acceptNext() {
             });
             return;
         }
+        // Events are small and answer one another: sent at once, not held back for a fuller packet.
+        error_code optionError;
+        socket.set_option(tcp::no_delay(true), optionError);
         const uint64_t serial = core->nextExchange++;
         auto exchange = std::make_shared<HttpExchange>(weak, serial, std::move(socket));
         core->exchanges.emplace(serial, exchange);

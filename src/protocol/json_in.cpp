@@ -29,14 +29,25 @@ class DepthLimit {
     bool Uint64(uint64_t u) { return doc_.Uint64(u); }
     bool Double(double d) { return doc_.Double(d); }
     bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return doc_.RawNumber(s, n, copy); }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return doc_.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return doc_.Key(s, n, copy); }
+    // The reader validates the bytes it reads, not the escapes: a lone low surrogate such as \uDC00
+    // decodes to bytes that are no UTF-8, which no reader of the payload may be handed.
+    bool String(const char* s, rapidjson::SizeType n, bool copy) {
+        return wellFormed(s, n) && doc_.String(s, n, copy);
+    }
+    bool Key(const char* s, rapidjson::SizeType n, bool copy) {
+        return wellFormed(s, n) && doc_.Key(s, n, copy);
+    }
+    bool notUtf8() const { return notUtf8_; }
     bool StartObject() { return enter() && doc_.StartObject(); }
     bool EndObject(rapidjson::SizeType members) { return leave() && doc_.EndObject(members); }
     bool StartArray() { return enter() && doc_.StartArray(); }
     bool EndArray(rapidjson::SizeType elements) { return leave() && doc_.EndArray(elements); }
 
   private:
+    bool wellFormed(const char* s, rapidjson::SizeType n) {
+        notUtf8_ = !isValidUtf8({s, n});
+        return !notUtf8_;
+    }
     bool enter() {
         tooDeep_ = ++depth_ > kMaxDepth;
         return !tooDeep_;
@@ -48,6 +59,7 @@ class DepthLimit {
     rapidjson::Document& doc_;
     int depth_ = 0;
     bool tooDeep_ = false;
+    bool notUtf8_ = false;
 };
 
 }  // namespace
@@ -58,6 +70,7 @@ bool parse(std::string_view text, rapidjson::Document& doc, std::string& reason)
         return false;
     }
     bool tooDeep = false;
+    bool notUtf8 = false;
     rapidjson::ParseResult result;
     auto generate = [&](rapidjson::Document& target) {
         rapidjson::MemoryStream stream(text.data(), text.size());
@@ -65,11 +78,16 @@ bool parse(std::string_view text, rapidjson::Document& doc, std::string& reason)
         DepthLimit limit(target);
         result = reader.Parse<kParseFlags>(stream, limit);
         tooDeep = limit.tooDeep();
+        notUtf8 = limit.notUtf8();
         return !result.IsError();
     };
     doc.Populate(generate);
     if (tooDeep) {
         reason = "nested too deep";
+        return false;
+    }
+    if (notUtf8) {
+        reason = "an escape that is not UTF-8";
         return false;
     }
     if (result.IsError()) {
@@ -82,10 +100,11 @@ bool parse(std::string_view text, rapidjson::Document& doc, std::string& reason)
 
 void Fields::fail(std::string_view key, std::string_view why) {
     if (failed()) return;
-    reason_ = "\"";
-    reason_ += key;
-    reason_ += "\": ";
-    reason_ += why;
+    std::string text;
+    text.reserve(key.size() + why.size() + 4);
+    text.push_back('"');
+    text.append(key).append("\": ").append(why);
+    reason_ = std::move(text);
 }
 
 const rapidjson::Value* Fields::find(const char* key) const {

@@ -6,8 +6,12 @@
 #include <array>
 #include <utility>
 
+#include "server/sqlite_statement.h"
+
 namespace server {
 namespace {
+
+using sql::Statement;
 
 // Column order of the table; the statements below bind and read in this order.
 constexpr const char* kSchema =
@@ -16,7 +20,12 @@ constexpr const char* kSchema =
     " vcw INTEGER NOT NULL, vcpg INTEGER NOT NULL, ompw INTEGER NOT NULL, omppg INTEGER NOT NULL,"
     " vfw INTEGER NOT NULL, vfpg INTEGER NOT NULL, svcw INTEGER NOT NULL, svcpg INTEGER NOT NULL,"
     " sompw INTEGER NOT NULL, somppg INTEGER NOT NULL, svfw INTEGER NOT NULL, svfpg INTEGER NOT NULL,"
-    " level INTEGER NOT NULL, country INTEGER NOT NULL)";
+    " level INTEGER NOT NULL, country INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS owed ("
+    " id TEXT PRIMARY KEY NOT NULL, coin INTEGER NOT NULL, vfw INTEGER NOT NULL, ompw INTEGER NOT NULL,"
+    " svfw INTEGER NOT NULL, sompw INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS stakes ("
+    " id TEXT NOT NULL, room TEXT NOT NULL, entry INTEGER NOT NULL, PRIMARY KEY (id, room));";
 constexpr const char* kSelect =
     "SELECT name, pic, coin, vcw, vcpg, ompw, omppg, vfw, vfpg, svcw, svcpg, sompw, somppg, svfw, svfpg,"
     " level, country FROM accounts WHERE id = ?1";
@@ -29,47 +38,22 @@ std::array<int*, 15> numbersOf(Account& a) {
             &a.SVCPG, &a.SOMPW, &a.SOMPPG, &a.SVFW, &a.SVFPG, &a.LvlNo, &a.Country};
 }
 
-/// A prepared statement, finalized with its scope.
-class Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return stmt_ != nullptr; }
-    void bind(int index, const std::string& text) {
-        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    void bind(int index, int value) { sqlite3_bind_int(stmt_, index, value); }
-    int step() { return sqlite3_step(stmt_); }
-    std::string text(int column) const {
-        const unsigned char* raw = sqlite3_column_text(stmt_, column);
-        return raw ? std::string(reinterpret_cast<const char*>(raw)) : std::string();
-    }
-    int integer(int column) const { return sqlite3_column_int(stmt_, column); }
-
-  private:
-    sqlite3_stmt* stmt_ = nullptr;
-};
-
-bool exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 }  // namespace
 
 AccountStore::AccountStore(const std::string& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK || !exec(db_, kSchema)) {
+    // A balance that was answered for must survive a kill of the process: a commit in the write-ahead
+    // log is in the file once it returns. Only a crash of the whole machine may lose the last commits,
+    // which spares the one thread that serves every room a wait for the disk at each booking.
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK || !sql::exec(db_, kSchema) ||
+        !sql::exec(db_, "PRAGMA journal_mode = WAL") || !sql::exec(db_, "PRAGMA synchronous = NORMAL")) {
         std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
         throw StoreError("cannot use database " + path + ": " + reason);
     }
     sqlite3_busy_timeout(db_, 2000);
+    refundCutShort();
 }
 
 AccountStore::~AccountStore() {
@@ -99,10 +83,9 @@ bool AccountStore::save(const Account& account) {
     Account copy = account;
     int index = 4;
     for (int* number : numbersOf(copy)) upsert.bind(index++, *number);
-    if (!exec(db_, "BEGIN IMMEDIATE")) return false;
-    if (upsert.step() != SQLITE_DONE || !exec(db_, "COMMIT")) {
+    sql::Transaction transaction(db_);
+    if (!transaction.began() || !upsert.run() || !transaction.commit()) {
         spdlog::error("account write failed: {}", sqlite3_errmsg(db_));
-        exec(db_, "ROLLBACK");
         return false;
     }
     return true;
@@ -134,6 +117,58 @@ std::optional<Account> AccountStore::updateAll(const protocol::UpdateAllUserData
     account.Country = request.country;
     if (!save(account)) return std::nullopt;
     return account;
+}
+
+bool AccountStore::setColumn(const std::string& id, const char* text, int value) {
+    Statement update(db_, text);
+    update.bind(1, id);
+    update.bind(2, value);
+    return update.run() && sqlite3_changes(db_) == 1;
+}
+
+bool AccountStore::setName(const std::string& id, const std::string& name) {
+    Statement update(db_, "UPDATE accounts SET name = ?2 WHERE id = ?1");
+    update.bind(1, id);
+    update.bind(2, name);
+    return update.run() && sqlite3_changes(db_) == 1;
+}
+
+bool AccountStore::setPicture(const std::string& id, const protocol::Avatar& pic) {
+    Statement update(db_, "UPDATE accounts SET pic = ?2 WHERE id = ?1");
+    update.bind(1, id);
+    update.bind(2, pic.text);
+    return update.run() && sqlite3_changes(db_) == 1;
+}
+
+bool AccountStore::setCoin(const std::string& id, int coin) {
+    return setColumn(id, "UPDATE accounts SET coin = ?2 WHERE id = ?1", coin);
+}
+
+bool AccountStore::setLevel(const std::string& id, int level) {
+    return setColumn(id, "UPDATE accounts SET level = ?2 WHERE id = ?1", level);
+}
+
+bool AccountStore::setCountry(const std::string& id, int country) {
+    return setColumn(id, "UPDATE accounts SET country = ?2 WHERE id = ?1", country);
+}
+
+bool AccountStore::setVsComputer(const std::string& id, bool ludo, int played, int won) {
+    Statement update(db_, ludo ? "UPDATE accounts SET vcpg = ?2, vcw = ?3 WHERE id = ?1"
+                               : "UPDATE accounts SET svcpg = ?2, svcw = ?3 WHERE id = ?1");
+    update.bind(1, id);
+    update.bind(2, played);
+    update.bind(3, won);
+    return update.run() && sqlite3_changes(db_) == 1;
+}
+
+std::vector<protocol::LeaderBoard::Row> AccountStore::leaders(int count) const {
+    Statement select(db_,
+                     "SELECT name, MIN(ompw + vfw + sompw + svfw, 2000000000) AS wins FROM accounts"
+                     " ORDER BY wins DESC, name LIMIT ?1");
+    select.bind(1, count);
+    std::vector<protocol::LeaderBoard::Row> rows;
+    while (select.ok() && select.step() == SQLITE_ROW) rows.push_back({select.text(0), select.integer(1)});
+    return rows;
 }
 
 }  // namespace server

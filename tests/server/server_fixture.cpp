@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "protocol/event_names.h"
+#include "protocol/requests.h"
 
 namespace server::testing {
 namespace {
@@ -20,11 +21,14 @@ net::SocketIoServerOptions loopback() {
 
 // Every event that the game registers a handler for.
 constexpr std::string_view kEvents[] = {
-    protocol::event::kServerConfirm, protocol::event::kRoomName,      protocol::event::kGameStart,
-    protocol::event::kDicePoint,     protocol::event::kCurrentPlayer, protocol::event::kMovableCoins,
-    protocol::event::kCoinMove,      protocol::event::kPlayerWin,     protocol::event::kOtherPlayers,
-    protocol::event::kUserInfo,      protocol::event::kMyInfo,        protocol::event::kLatestVersion,
-    protocol::event::kGameFinish,    protocol::event::kWinCoinUpdate, protocol::event::kRoomDeleted,
+    protocol::event::kServerConfirm,  protocol::event::kRoomName,       protocol::event::kGameStart,
+    protocol::event::kDicePoint,      protocol::event::kCurrentPlayer,  protocol::event::kMovableCoins,
+    protocol::event::kCoinMove,       protocol::event::kPlayerWin,      protocol::event::kOtherPlayers,
+    protocol::event::kUserInfo,       protocol::event::kGameInfo,       protocol::event::kRoomCheck,
+    protocol::event::kMyInfo,         protocol::event::kJoinAnswer,     protocol::event::kFriendGameStart,
+    protocol::event::kFriendRoomBack, protocol::event::kRoomDeleted,    protocol::event::kWinCoinUpdate,
+    protocol::event::kLatestVersion,  protocol::event::kPlayerLeft,     protocol::event::kSnakesMove,
+    protocol::event::kLeaderBoard,    protocol::event::kReceiveMessage, protocol::event::kGameFinish,
     protocol::event::kSetAuto,
 };
 
@@ -43,6 +47,14 @@ std::optional<std::string> Peer::last(std::string_view name) const {
 
 ServerFixture::ServerFixture(ServerOptions options, const std::string& dbPath)
     : accounts_(dbPath), wire_(context_, loopback()), server_(context_, wire_, accounts_, options) {}
+
+Peer& ServerFixture::signedIn(const std::string& id, int coin) {
+    Peer& peer = connect();
+    peer.client.emit(protocol::event::kLogIn,
+                     protocol::write(protocol::LogIn{id, "Name of " + id, {"3"}, coin}));
+    until([&] { return peer.count(protocol::event::kMyInfo) == 1; });
+    return peer;
+}
 
 Peer& ServerFixture::connect() {
     Peer* raw = peers_.emplace_back(std::make_unique<Peer>()).get();

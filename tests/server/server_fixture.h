@@ -35,6 +35,8 @@ class ServerFixture {
 
     /// A connected peer that has received the server's greeting; it lives as long as the fixture.
     Peer& connect();
+    /// A connected peer that has logged in as `id` with `coin` (which counts for a new account only).
+    Peer& signedIn(const std::string& id, int coin = 10000);
     /// Turns the server and every peer until `done` holds; false after `bound`, far beyond what working
     /// code needs.
     bool until(const std::function<bool()>& done, std::chrono::seconds bound = std::chrono::seconds(10));

@@ -1,0 +1,237 @@
+// The requests to the game server. Every payload is written by protocol's writers; a request goes out only
+// while the connection is open, and nothing is queued or retried.
+#include "protocol/requests.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/actions/act.h"
+#include "engine/core/director.h"
+#include "online/core_context.h"
+#include "online/match_context.h"
+#include "online/socket_utils.h"
+#include "services/fb_utils.h"
+#include "services/game_utils.h"
+#include "services/user_data.h"
+
+namespace {
+
+UserData& data() {
+    return *UserData::get();
+}
+
+std::string myId() {
+    return data().getStringForKey("myID", " ");
+}
+
+RuleMode storedRuleMode() {
+    return enumFromInt(GameUtils::get()->ruleMode, RuleMode::Classic, RuleMode::Arrow, RuleMode::Classic);
+}
+
+template <class Room>
+Room roomRequest(int roomSize, protocol::Game game) {
+    Room room;
+    room._id = myId();
+    room.roomSize = roomSize;
+    room.bootvalue = online_core::storedEntry();
+    room.PM = game;
+    room.LT = storedRuleMode();
+    return room;
+}
+
+/// The avatar for "UAD". The signed-in player's Facebook picture goes as its link; while the link is not
+/// known yet the number goes, and the picture follows with "PPP" once the link arrives ("isChangePic").
+protocol::Avatar profileAvatar() {
+    const int number = data().getIntegerForKey("ProfileImgNo", 1);
+    if (number != 1 || !FBUtils::get()->isLogin()) return {std::to_string(number)};
+    data().setBoolForKey("isChangePic", true);
+    if (const std::string& link = FBUtils::get()->profilePicUrl; !link.empty()) {
+        data().setBoolForKey("isChangePic", false);
+        return {link};
+    }
+    if (engine::Director::exists()) {
+        if (engine::Scene* scene = engine::Director::instance().runningScene())
+            scene->runAction(engine::act::sequence(
+                engine::act::delay(1), engine::act::call([] { FBUtils::get()->getProfilePicUrl(); })));
+    }
+    return {"1"};
+}
+
+}  // namespace
+
+bool SocketUtils::send(std::string_view event, const std::string& payload) {
+    if (!isConnected()) {
+        spdlog::debug("\"{}\" dropped: not connected", event);
+        return false;
+    }
+    return client->emit(event, payload);
+}
+
+void SocketUtils::report(std::string_view event, const std::string& payload) {
+    // Dropped, the change must reach the server with the next connection, or that login's answer erases it.
+    if (!send(event, payload)) data().setBoolForKey("isUpdateData", true);
+}
+
+protocol::RoomSeat SocketUtils::storedRoomSeat() {
+    protocol::RoomSeat seat;
+    seat.room = data().getStringForKey("roomID", " ");
+    if (const int own = data().getIntegerForKey("myNo", -1); own >= 0) seat.pNo = rules::ServerSeat{own};
+    seat.uID = myId();
+    return seat;
+}
+
+void SocketUtils::forgetRoom() {
+    data().setBoolForKey("ReJoin", false);
+    for (int k = 1; k <= rules::kMaxSeats; ++k) {
+        data().setStringForKey(online_match::numberedKey("opPic", k).c_str(), "1");
+        data().setStringForKey(online_match::numberedKey("opName", k).c_str(), " ");
+        data().setStringForKey(online_match::numberedKey("opID", k).c_str(), " ");
+    }
+    data().setStringForKey("roomID", " ");
+    data().setIntegerForKey("myNo", -1);
+}
+
+void SocketUtils::logIn(const std::string& payload) {
+    const auto login = protocol::readLogIn(payload);
+    if (!login) {
+        spdlog::warn("login not sent: {}", login.error());
+        return;
+    }
+    logIn(*login);
+}
+
+void SocketUtils::logIn(const protocol::LogIn& login) {
+    if (send(login.kEvent, protocol::write(login))) spdlog::debug("login sent");
+}
+
+void SocketUtils::updateAllUserDataWhenConnectToInterNet() {
+    protocol::UpdateAllUserData all;
+    all.uId = myId();
+    all.VCW = data().getIntegerForKey("vsCompWin", 0);
+    all.TVC = data().getIntegerForKey("totalPlayVsComp", 0);
+    all.name = data().getStringForKey("PlayerName", "PlayerName");
+    all.pic = profileAvatar();
+    all.country = data().getIntegerForKey("Country", 0);
+    all.lvl = data().getIntegerForKey("MyLvl", 1);
+    all.SVCW = data().getIntegerForKey("SvsCompWin", 0);
+    all.STVC = data().getIntegerForKey("StotalPlayVsComp", 0);
+    all.coin = data().getIntegerForKey("Coin", 0);
+    if (send(all.kEvent, protocol::write(all))) data().setBoolForKey("isUpdateData", false);
+}
+
+void SocketUtils::play(int roomSize, protocol::Game game) {
+    isVsF = false;
+    const auto room = roomRequest<protocol::Play>(roomSize, game);
+    send(room.kEvent, protocol::write(room));
+}
+
+void SocketUtils::createRoom(int roomSize, protocol::Game game) {
+    isVsF = false;
+    const auto room = roomRequest<protocol::CreateRoom>(roomSize, game);
+    send(room.kEvent, protocol::write(room));
+}
+
+void SocketUtils::joinRoom(const std::string& code, protocol::Game game) {
+    protocol::JoinRoom join;
+    join._id = myId();
+    join.roomID = code;
+    join.PM = game;
+    join.coin = data().getIntegerForKey("Coin", 0);
+    // The answer starts the game that asked, whichever lobby is on screen by then.
+    if (send(join.kEvent, protocol::write(join))) pendingJoin_ = game;
+}
+
+void SocketUtils::vsFPlay() {
+    const protocol::FriendPlay start{data().getStringForKey("roomID", " ")};
+    send(start.kEvent, protocol::write(start));
+}
+
+void SocketUtils::ReConnectToRoom() {
+    if (MatchView* match = online_match::shownMatch()) match->showReconnecting(false);
+    const protocol::ReconnectToRoom back{storedRoomSeat()};
+    if (send(back.kEvent, protocol::write(back))) data().setBoolForKey("isReconnecting", true);
+}
+
+void SocketUtils::isRoomThere() {
+    const protocol::IsRoomThere check{storedRoomSeat()};
+    send(check.kEvent, protocol::write(check));
+}
+
+void SocketUtils::leaveGame() {
+    const protocol::LeaveGame leave{storedRoomSeat()};
+    if (send(leave.kEvent, protocol::write(leave))) forgetRoom();
+}
+
+void SocketUtils::leaveRoomvsFriend() {
+    const protocol::LeaveFriendRoom leave{storedRoomSeat()};
+    if (send(leave.kEvent, protocol::write(leave))) forgetRoom();
+}
+
+void SocketUtils::diceTouch() {
+    const protocol::Dice dice{data().getStringForKey("roomID", " ")};
+    send(dice.kEvent, protocol::write(dice));
+}
+
+void SocketUtils::coinTouch(rules::ServerSeat seat, rules::TokenIndex token) {
+    const protocol::CoinTouch touch{data().getStringForKey("roomID", " "), seat, token};
+    send(touch.kEvent, protocol::write(touch));
+}
+
+void SocketUtils::updateIsAuto(rules::ServerSeat seat) {
+    const protocol::UpdateIsAuto back{data().getStringForKey("roomID", " "), seat};
+    send(back.kEvent, protocol::write(back));
+}
+
+void SocketUtils::sendMsg(const protocol::SendMessage& message) {
+    send(message.kEvent, protocol::write(message));
+}
+
+void SocketUtils::getUserInfo(const std::string& id) {
+    const protocol::GetUserInfo ask{id};
+    send(ask.kEvent, protocol::write(ask));
+}
+
+void SocketUtils::getLeaderBoardDetails() {
+    const protocol::GetLeaderBoard ask;
+    send(ask.kEvent, protocol::write(ask));
+}
+
+void SocketUtils::updateVsCPUwinAndPlay(int played, int won, protocol::Game game) {
+    const protocol::UpdateVsComputer counts{myId(), played, won, game == protocol::Game::Ludo};
+    spdlog::debug("games against the computer: {} played, {} won", played, won);
+    report(counts.kEvent, protocol::write(counts));
+}
+
+void SocketUtils::updatePlayerName(const std::string& name) {
+    const protocol::UpdateName update{myId(), name};
+    report(update.kEvent, protocol::write(update));
+}
+
+void SocketUtils::updateLvlNo(int level) {
+    const protocol::UpdateLevel update{myId(), level};
+    report(update.kEvent, protocol::write(update));
+}
+
+void SocketUtils::updatePlayerCoin(int coins) {
+    const protocol::UpdateCoin update{myId(), coins};
+    report(update.kEvent, protocol::write(update));
+}
+
+void SocketUtils::updatePlayerCountry(int country) {
+    const protocol::UpdateCountry update{myId(), country};
+    report(update.kEvent, protocol::write(update));
+}
+
+void SocketUtils::updatePlayerProfilePic(const std::string& payload) {
+    const auto picture = protocol::readUpdatePicture(payload);
+    if (!picture) {
+        spdlog::warn("picture not sent: {}", picture.error());
+        data().setBoolForKey("isUpdateData", true);
+        return;
+    }
+    report(picture->kEvent, protocol::write(*picture));
+}
+
+void SocketUtils::FBFriendList(const std::string& text) {
+    const protocol::FriendList list{text};
+    send(list.kEvent, protocol::write(list));
+}

@@ -1,0 +1,110 @@
+#pragma once
+// Inside the game server: the connections, the rooms and the handles, shared by the files that answer
+// the requests (game_server.cpp: the wire, accounts and profiles; room_requests.cpp: rooms and turns).
+#include <spdlog/spdlog.h>
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "net/socket_io_server.h"
+#include "protocol/parsed.h"
+#include "server/account_store.h"
+#include "server/game_server.h"
+#include "server/room.h"
+
+namespace server {
+
+/// What a connection has said about itself.
+struct Session {
+    std::string accountId;  ///< empty until a request names a non-blank account
+    bool owedChecked = false;
+};
+
+struct GameServer::Impl final : RoomHost {
+    using Handler = void (Impl::*)(net::ConnectionId, const std::string&);
+
+    Impl(boost::asio::io_context& c, net::SocketIoServer& w, AccountStore& a, ServerOptions o);
+
+    // The wire.
+    void connected(net::ConnectionId id);
+    void disconnected(net::ConnectionId id);
+    void event(net::ConnectionId id, const std::string& name, const std::string& data);
+    void sweep();
+
+    // RoomHost.
+    void send(net::ConnectionId to, std::string_view name, const std::string& data) override;
+    std::string computerHandle() override { return newHandle(""); }
+    void book(const std::string& accountId, const Booking& booking, bool delivered, const std::string& room,
+              StakeChange stake, int entry) override;
+
+    // The checks every request passes.
+    bool claim(net::ConnectionId id, const std::string& accountId, std::string_view request);
+    template <class Request>
+    std::optional<Request> read(protocol::Parsed<Request> parsed) {
+        if (!parsed) {
+            spdlog::warn("request {} refused: {}", Request::kEvent, parsed.error());
+            return std::nullopt;
+        }
+        return *parsed;
+    }
+    /// The connection's room, when it is the one that the request names.
+    Room* roomNamed(net::ConnectionId id, const std::string& roomId) const;
+    Room* roomOf(net::ConnectionId id) const;
+
+    // Accounts and profiles.
+    void onLogIn(net::ConnectionId id, const std::string& text);
+    void onUpdateAll(net::ConnectionId id, const std::string& text);
+    void onGetUserInfo(net::ConnectionId id, const std::string& text);
+    void onLeaderBoard(net::ConnectionId id, const std::string& text);
+    void onVsComputer(net::ConnectionId id, const std::string& text);
+    void onName(net::ConnectionId id, const std::string& text);
+    void onLevel(net::ConnectionId id, const std::string& text);
+    void onCoin(net::ConnectionId id, const std::string& text);
+    void onPicture(net::ConnectionId id, const std::string& text);
+    void onCountry(net::ConnectionId id, const std::string& text);
+    /// The account as "MI" gives it, with what it was owed moved into the balances.
+    void sendMyInfo(net::ConnectionId id, const std::string& accountId);
+    void deliverOwed(net::ConnectionId id);
+
+    // Rooms and turns.
+    void onPlay(net::ConnectionId id, const std::string& text);
+    void onCreateRoom(net::ConnectionId id, const std::string& text);
+    void onJoinRoom(net::ConnectionId id, const std::string& text);
+    void onFriendPlay(net::ConnectionId id, const std::string& text);
+    void onReconnect(net::ConnectionId id, const std::string& text);
+    void onIsRoomThere(net::ConnectionId id, const std::string& text);
+    void onLeaveGame(net::ConnectionId id, const std::string& text);
+    void onLeaveFriendRoom(net::ConnectionId id, const std::string& text);
+    void onDice(net::ConnectionId id, const std::string& text);
+    void onCoinTouch(net::ConnectionId id, const std::string& text);
+    void onUpdateIsAuto(net::ConnectionId id, const std::string& text);
+    void onSendMessage(net::ConnectionId id, const std::string& text);
+    Room& openRoom(const std::string& roomId, const RoomKey& key, RoomKind kind);
+    /// A new room's key, or nothing when the request asks for a room that is not served.
+    std::optional<RoomKey> keyOf(const protocol::RoomRequest& request, std::string_view event) const;
+    void giveUpSeat(net::ConnectionId id);
+    RoomPlayer playerFor(net::ConnectionId id, const std::string& accountId);
+
+    // Names.
+    std::string token(int digits);
+    std::string friendsCode();
+    std::string newHandle(const std::string& accountId);
+    protocol::UserInfo userInfo(const std::string& asked, const std::string& own) const;
+
+    boost::asio::io_context& context;
+    net::SocketIoServer& wire;
+    AccountStore& accounts;
+    ServerOptions options;
+    std::unordered_map<net::ConnectionId, Session> sessions;
+    std::unordered_map<std::string_view, Handler> handlers;
+    std::unordered_map<std::string, std::unique_ptr<Room>> rooms;
+    /// Public handle to account id; an empty id stands for a computer player.
+    std::unordered_map<std::string, std::string> handles;
+    std::random_device device;
+};
+
+}  // namespace server
