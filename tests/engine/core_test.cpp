@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine_fixture.h"
@@ -96,6 +98,30 @@ TEST_F(SceneGraph, TimersOfDetachedNodesWaitUntilAttached) {
     scene->addChild(node);
     frames(1);
     EXPECT_EQ(calls, 1);
+}
+
+// A scene that listens for keys from its own constructor has no owner yet when it registers.
+class ListeningLayer : public Layer {
+  public:
+    explicit ListeningLayer(std::vector<Key>& heard) {
+        Director::instance().addKeyListener(this, [&heard](Key k) { heard.push_back(k); });
+    }
+};
+
+TEST_F(SceneGraph, KeyListenersRegisteredWhileBuildingHearKeysAndGoWithTheirNode) {
+    std::vector<Key> heard;
+    auto scene = Node::make<Scene>();
+    auto layer = Node::make<ListeningLayer>(heard);
+    scene->addChild(layer);
+    director().runWithScene(scene);
+    frames(1);
+    director().keyReleased(Key::Back);
+    EXPECT_EQ(heard, std::vector<Key>{Key::Back});
+
+    layer->removeFromParent();
+    layer.reset();  // the listener goes with its node, so nothing is left pointing at it
+    director().keyReleased(Key::Back);
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(SceneGraph, TouchGoesToTopmostTakerAndHiddenNodesTakeNone) {

@@ -163,6 +163,10 @@ void Director::keyReleased(Key key) {
         if (onKey) onKey(key);
         return;
     }
+    // A node that registered while it was being built had no owner yet; it has one by now. Every node
+    // takes its listener away as it dies, so the raw pointer still names it.
+    for (auto& l : keyListeners_)
+        if (l.node.expired()) l.node = l.raw->weak_from_this();
     std::erase_if(keyListeners_, [](const KeyListener& l) { return l.node.expired(); });
     auto listeners = keyListeners_;
     for (auto& l : listeners) {

@@ -123,7 +123,7 @@ class Director {
     std::function<void(const std::string&)> focusText_;
     struct KeyListener {
         std::weak_ptr<Node> node;
-        const Node* raw;
+        Node* raw;  ///< valid while registered: a node takes its listener away as it dies
         std::function<void(Key)> listener;
     };
     std::vector<KeyListener> keyListeners_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/director.h"
 #include "engine/render/render_context.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct Node::Timer {
 Node::Node() = default;
 
 Node::~Node() {
+    if (Director::exists()) Director::instance().removeKeyListener(this);
     for (auto& child : children_) child->parent_ = nullptr;
 }
 
