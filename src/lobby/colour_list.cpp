@@ -1,5 +1,7 @@
 #include "lobby/colour_list.h"
 
+#include <algorithm>
+
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/list_view.h"
@@ -18,12 +20,13 @@ constexpr engine::Color3B kOwn{255, 255, 255};
 
 ColourList::ColourList(engine::Node& picture, ColourListLook look)
     : chosen_(storedChoice("compCoinNo", 0, kColours - 1, 0)) {
-    auto list = engine::ListView::create({507, 150}, engine::ScrollView::Direction::Horizontal);
+    const float width = std::max(100.0f, picture.contentSize().width - 2 * look.inset);
+    auto list = engine::ListView::create({width, 150}, engine::ScrollView::Direction::Horizontal);
     list->setBounceEnabled(true);
     list->setScrollBarEnabled(false);
-    list->setMargins({30, 0, 30, 0});
+    list->setMargins({10, 0, 10, 0});
     list->setItemsMargin(40);
-    list->setPosition(0, picture.contentSize().height / 2 - look.drop);
+    list->setPosition(look.inset, picture.contentSize().height / 2 - look.drop);
     for (int k = 0; k < kColours; ++k) {
         auto b = engine::Button::create("pcoin.png", "pcoin.png", "pcoin.png");
         b->setContentSize({100, 150});

@@ -13,6 +13,7 @@ namespace lobby {
 
 struct ColourListLook {
     float drop = 185;  ///< the list's bottom edge below the picture's centre
+    float inset = 20;  ///< kept clear at each side, so that a coin scrolled out ends inside the frame
 };
 
 class ColourList {

@@ -16,13 +16,25 @@
 #include "ui/house_style.h"
 
 namespace lobby {
+namespace {
+
+/// The tag of a row's name, which is written when the row first comes into the list's window.
+constexpr int kNameTag = 1;
+
+}  // namespace
 
 CountryList::CountryList(engine::Node& lobby, engine::Size screen, std::function<void(int)> chosen,
                          CountryListLook look)
     : look_(look), chosen_(std::move(chosen)) {
-    // The backdrop swallows taps around the list; only a row or the back button closes it.
+    // The backdrop takes every tap around the list and closes it without a choice.
     root_ = ui::pictureButton(
-        "overlay.png", [] {}, 255);
+        "overlay.png",
+        [this] {
+            if (!isOpen()) return;
+            close();
+            if (closedByTap_) closedByTap_();
+        },
+        255);
     root_->setOpacity(0);
     root_->setPosition(screen.width / 2, screen.height / 2);
     root_->setScale(0);
@@ -37,6 +49,7 @@ CountryList::CountryList(engine::Node& lobby, engine::Size screen, std::function
     // edge and `bottomGap` above its bottom.
     list->setPosition(look_.left + (r.width - screen.width) / 2,
                       (r.height - screen.height) / 2 + look_.bottomGap);
+    list->setScrollListener([this] { showRowsInView(); });
     list_ = list.get();
     root_->addChild(list, 100);
 
@@ -67,18 +80,35 @@ void CountryList::open() {
         auto flag = engine::Sprite::create(fmt::format("{}.png", i));
         flag->setPosition(49, look_.row.height / 2);
         row->addChild(flag, 1);
-        auto name = GameUtils::createNewLabel(std::string(countryName(i)), "ObelixProIt-cyr.ttf", 30,
-                                              {look_.row.width - 140, look_.row.height},
-                                              engine::text::HAlign::Left, engine::text::VAlign::Center);
-        name->setOverflow(engine::text::Overflow::Shrink);
-        name->enableOutline({0, 0, 0, 255}, 1);
-        name->setAnchorPoint({0, 0.5f});
-        name->setPosition(120, look_.row.height / 2);
-        row->addChild(name, 1);
         list_->pushBackItem(row);
     }
     list_->refreshLayout();
     list_->jumpToTop();
+    showRowsInView();
+}
+
+void CountryList::showRowsInView() {
+    const float window = list_->contentSize().height;
+    const float inner = list_->innerPosition().y;
+    for (const auto& row : list_->items()) {
+        const engine::Rect box = row->boundingBox();
+        const float bottom = inner + box.origin.y;
+        const bool inView = bottom < window && bottom + box.size.height > 0;
+        row->setVisible(inView);
+        if (inView && row->childByTag(kNameTag) == nullptr) addName(*row);
+    }
+}
+
+void CountryList::addName(engine::Node& row) const {
+    auto name = GameUtils::createNewLabel(std::string(countryName(row.tag())), "ObelixProIt-cyr.ttf", 30,
+                                          {look_.row.width - 140, look_.row.height},
+                                          engine::text::HAlign::Left, engine::text::VAlign::Center);
+    name->setOverflow(engine::text::Overflow::Shrink);
+    name->enableOutline({0, 0, 0, 255}, 1);
+    name->setAnchorPoint({0, 0.5f});
+    name->setPosition(120, look_.row.height / 2);
+    name->setTag(kNameTag);
+    row.addChild(name, 1);
 }
 
 void CountryList::close() {
@@ -92,7 +122,7 @@ void CountryList::choose(int country) {
     const int picked = country >= 0 && country < kCountries ? country : 0;
     UserData::get()->setIntegerForKey("Country", picked);
     close();
-    markProfileForUpload();
+    uploadCountry(picked);
     if (chosen_) chosen_(picked);
 }
 

@@ -34,13 +34,21 @@ class CountryList {
     bool isOpen() const;
     /// A row tapped: stores the country, closes the list and tells the lobby.
     void choose(int country);
+    /// What a tap beside the list does after closing it; nothing more until set.
+    void onClosedByTap(std::function<void()> f) { closedByTap_ = std::move(f); }
 
     engine::ListView& list() const { return *list_; }
     std::size_t rows() const;
 
   private:
+    /// Only the rows in the list's window are drawn, and a row's name is written as it first comes into
+    /// it: laying out and rasterising 193 names at once would hold up the first frame of the open list.
+    void showRowsInView();
+    void addName(engine::Node& row) const;
+
     CountryListLook look_;
     std::function<void(int)> chosen_;
+    std::function<void()> closedByTap_;
     std::shared_ptr<engine::MenuItemSprite> root_;
     engine::ListView* list_ = nullptr;
 };

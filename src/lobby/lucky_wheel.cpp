@@ -120,8 +120,8 @@ void LuckyWheel::buildPopup() {
         "wheel_spin.png", [this] { spin(); }, 255);
     button->setPosition(c.x, c.y - 450);
     const engine::Size ss = button->contentSize();
-    auto caption =
-        ui::addCaption(*button, {"SPIN", "ObelixPro-cyr.ttf", 50, {22, 8}, {ss.width * 0.62f, ss.height}});
+    auto caption = ui::addCaption(
+        *button, {translate("SPIN"), "ObelixPro-cyr.ttf", 50, {22, 8}, {ss.width * 0.62f, ss.height}});
     caption->enableOutline({224, 146, 17, 255}, 5);
     spin_ = button.get();
     frame_->rootMenu().addChild(button);
@@ -137,7 +137,7 @@ bool LuckyWheel::isFree() const {
 
 void LuckyWheel::open() {
     if (!isFree() || isOpen()) return;
-    GameUtils::get()->playSFX("click.mp3");
+    if (hooks_.clickOnOpen) GameUtils::get()->playSFX("click.mp3");
     board_->setRotation(0);
     if (hooks_.opened) hooks_.opened();
     frame_->open();
@@ -190,8 +190,10 @@ bool LuckyWheel::spin() {
     }
     if (hooks_.closed) hooks_.closed();
     frame_->root().runAction(engine::act::sequence(engine::act::delay(stop + 1.5),
-                                                   engine::act::scaleTo(0.5, 0),
-                                                   engine::act::call([this] { finishSpin(); })));
+                                                   engine::act::scaleTo(0.5, 0), engine::act::call([this] {
+                                                       frame_->close();
+                                                       finishSpin();
+                                                   })));
     tick();
     return true;
 }

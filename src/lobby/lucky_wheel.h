@@ -32,6 +32,7 @@ long long systemSeconds();
 struct WheelHooks {
     std::function<void()> opened, closed;   ///< the lobby shows and hides its back button
     std::function<void(int)> coinsChanged;  ///< the new total, once the wheel has stopped
+    bool clickOnOpen = true;
 };
 
 class LuckyWheel {

@@ -11,6 +11,9 @@ PanelFrame::PanelFrame(engine::Node& lobby, engine::Vec2 centre, const PanelLook
     root_ = ui::pictureButton("overlay.png", std::move(onBackdrop), 255);
     root_->setPosition(centre);
     root_->setScale(0);
+    // A closed panel is also left out of drawing, so that its texts are rasterised when it first opens
+    // and not all with the lobby's first frame.
+    root_->setVisible(false);
     const engine::Size r = root_->contentSize();
 
     picture_ = engine::Sprite::create(look.picture);
@@ -31,11 +34,13 @@ PanelFrame::PanelFrame(engine::Node& lobby, engine::Vec2 centre, const PanelLook
 }
 
 void PanelFrame::open() {
+    root_->setVisible(true);
     root_->setScale(1);
 }
 
 void PanelFrame::close() {
     root_->setScale(0);
+    root_->setVisible(false);
 }
 
 bool PanelFrame::isOpen() const {

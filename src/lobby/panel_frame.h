@@ -1,7 +1,7 @@
 #pragma once
 // The frame of a lobby panel: a full-screen dim backdrop that takes every touch behind the panel, the
 // panel's picture on it with its title, and a menu on each for the panel's buttons. Hidden by scale 0,
-// shown by scale 1.
+// shown by scale 1; a hidden panel is not drawn either.
 #include <functional>
 #include <memory>
 #include <string>

@@ -5,9 +5,9 @@ namespace lobby {
 const std::vector<CardLook>& playCards() {
     static const std::vector<CardLook> looks = {
         {"vscomputer.png",
-         {"VS COMPUTER", 55, 0.9f, 100, 0.95f, 1.3f, {201, 108, 24, 255}, {255, 255, 255, 255}, {0, -2}}},
+         {"VS COMPUTER", 55, 0.84f, 100, 0.95f, 1.3f, {201, 108, 24, 255}, {255, 255, 255, 255}, {0, -2}}},
         {"localmultiplayer.png",
-         {"LOCAL MULTIPLAYER", 35, 1.0f, 0, 0.95f, 5.5f, {31, 54, 94, 255}, {109, 203, 239, 255}, {0, -3}}},
+         {"LOCAL MULTIPLAYER", 35, 0.86f, 0, 0.95f, 5.5f, {31, 54, 94, 255}, {109, 203, 239, 255}, {0, -3}}},
         {"onlinemultiplyer.png",
          {"ONLINE MULTIPLAYER",
           45,

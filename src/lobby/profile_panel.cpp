@@ -108,7 +108,8 @@ void ProfilePanel::buildHead() {
     auto change = ui::pictureButton("Change.png", [this] { openPicker(); });
     change->setPosition(c.x - 170, c.y + 195);
     const engine::Size cs = change->contentSize();
-    ui::addCaption(*change, {"Change", "arial.ttf", 40, {-16, 2}, {cs.width * 0.62f, cs.height * 0.8f}});
+    ui::addCaption(*change,
+                   {translate("Change"), "arial.ttf", 40, {-16, 2}, {cs.width * 0.62f, cs.height * 0.8f}});
     change_ = change.get();
     frame_.pictureMenu().addChild(change);
 }
@@ -235,7 +236,8 @@ void ProfilePanel::buildPicker() {
     const engine::Size r = picker_.root().contentSize();
     save->setPosition(r.width / 2, r.height / 2 - 290);
     const engine::Size s = save->contentSize();
-    auto caption = ui::addCaption(*save, {"SAVE", "ObelixPro-cyr.ttf", 45, {0, 5}, {s.width * 0.8f, 110}});
+    auto caption =
+        ui::addCaption(*save, {translate("SAVE"), "ObelixPro-cyr.ttf", 45, {0, 5}, {s.width * 0.8f, 110}});
     caption->enableOutline({53, 7, 73, 255}, 4);
     savePick_ = save.get();
     picker_.rootMenu().addChild(save);
@@ -300,7 +302,7 @@ bool ProfilePanel::saveName() {
         name_->setString(typed);
         showName();
         if (hooks_.nameSaved) hooks_.nameSaved(typed);
-        markProfileForUpload();
+        uploadName(typed);
     }
     box_->endEditing();
     box_->setText(UserData::get()->getStringForKey("PlayerName", ""));

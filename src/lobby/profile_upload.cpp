@@ -20,9 +20,25 @@ void uploadAvatar(int number) {
         markProfileForUpload();
         return;
     }
-    UserData::get()->setBoolForKey("isUpdateData", false);
+    // Other changes may still wait for the next connection, so the mark stays as it is.
     const std::string id = UserData::get()->getStringForKey("myID", "");
     SocketUtils::get()->updatePlayerProfilePic(fmt::format(R"({{"uId":"{}" , "pic":"{}" }})", id, number));
+}
+
+void uploadName(const std::string& name) {
+    if (profileOnline()) {
+        SocketUtils::get()->updatePlayerName(name);
+    } else {
+        markProfileForUpload();
+    }
+}
+
+void uploadCountry(int country) {
+    if (profileOnline()) {
+        SocketUtils::get()->updatePlayerCountry(country);
+    } else {
+        markProfileForUpload();
+    }
 }
 
 }  // namespace lobby

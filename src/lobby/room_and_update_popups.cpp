@@ -5,6 +5,7 @@
 #include "engine/nodes/label.h"
 #include "lobby/confirm_popup.h"
 #include "lobby/match_start.h"
+#include "online/socket_utils.h"
 #include "services/game_utils.h"
 #include "services/root.h"
 #include "services/scene_id.h"
@@ -64,6 +65,15 @@ void RejoinPopup::answer(bool yes) {
     }
     hide();
     forgetLastRoom();
+    // The server's answer marked the room as a friends room or a running match; a later START must not
+    // take it for one.
+    SocketUtils::get()->clearRoomFlags();
+}
+
+void RejoinPopup::checkSavedRoom() {
+    const UserData& data = *UserData::get();
+    if (data.getStringForKey("roomID", " ") == " " || !data.getBoolForKey("isOnline", false)) return;
+    SocketUtils::get()->isRoomThere();
 }
 
 UpdatePopup::UpdatePopup(engine::Node& lobby, engine::Vec2 centre) {
@@ -73,7 +83,10 @@ UpdatePopup::UpdatePopup(engine::Node& lobby, engine::Vec2 centre) {
         std::vector<PopupChoice>{{"Now", {130, -95}, [] { Root::get()->openAppStore(); }},
                                  {"Later", {-130, -95}, [this] { hide(); }}},
         true);
-    if (GameUtils::get()->lastScene == static_cast<int>(SceneId::Splash) && onlineClosed()) popup_->show();
+    if (GameUtils::get()->lastScene == static_cast<int>(SceneId::Splash) && onlineClosed()) {
+        offered_ = true;
+        popup_->show();
+    }
 }
 
 UpdatePopup::~UpdatePopup() = default;
@@ -87,6 +100,12 @@ void UpdatePopup::showNotCompatible() {
     popup_->message().setString(" " + translate("Installed Version is not") + gap +
                                 translate("compatible with latest") + gap +
                                 translate("version of this app."));
+    popup_->show();
+}
+
+void UpdatePopup::offerNewer() {
+    if (offered_ || !onlineClosed()) return;
+    offered_ = true;
     popup_->show();
 }
 

@@ -25,8 +25,12 @@ class RejoinPopup {
     void show(bool ludoRoom);
     void hide();
     bool isShown() const;
-    /// Yes: back into the room's match. No: the saved room and its opponents are forgotten.
+    /// Yes: back into the room's match. No: the saved room and its opponents are forgotten, with the room
+    /// flags that the server's answer set.
     void answer(bool yes);
+    /// Asks the server whether the saved room is still open, when there is one and the player is online;
+    /// the answer shows the popup.
+    static void checkSavedRoom();
 
   private:
     std::unique_ptr<ConfirmPopup> popup_;
@@ -43,11 +47,14 @@ class UpdatePopup {
     static bool onlineClosed();
     /// Tells that the online games need the newer version.
     void showNotCompatible();
+    /// The server has just reported its version: shows the popup when the version is newer, once per lobby.
+    void offerNewer();
     void hide();
     bool isShown() const;
 
   private:
     std::unique_ptr<ConfirmPopup> popup_;
+    bool offered_ = false;
 };
 
 }  // namespace lobby

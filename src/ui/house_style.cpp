@@ -34,6 +34,14 @@ void popToast(engine::Node& toast) {
                                           engine::act::scaleTo(0.2, 0.0f)));
 }
 
+engine::MenuItemSprite* addInMenu(engine::Node& parent, std::shared_ptr<engine::MenuItemSprite> item, int z) {
+    engine::MenuItemSprite* raw = item.get();
+    auto menu = engine::Menu::create({std::move(item)});
+    menu->setPosition(0, 0);
+    parent.addChild(menu, z);
+    return raw;
+}
+
 void swallowTouches(engine::Node& layer) {
     auto cover = engine::Node::make<engine::Node>();
     cover->setContentSize(layer.contentSize());

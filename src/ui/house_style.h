@@ -38,6 +38,10 @@ std::shared_ptr<engine::Label> addCaption(engine::Node& node, const Caption& cap
 /// Pops a hidden toast: from scale 0 up in 0.2 s, holds 1.5 s, back to 0 in 0.2 s, replaying from the start.
 void popToast(engine::Node& toast);
 
+/// Adds a button to `parent` in a menu of its own at the parent's origin, drawn at `z`; returns the button.
+engine::MenuItemSprite* addInMenu(engine::Node& parent, std::shared_ptr<engine::MenuItemSprite> item,
+                                  int z = 0);
+
 /// A layer that takes every touch so that nothing under it reacts: an invisible button as large as the layer.
 void swallowTouches(engine::Node& layer);
 

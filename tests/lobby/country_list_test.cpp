@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/node.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/menu_item.h"
@@ -51,6 +52,31 @@ TEST(CountryList, RowsLiveOnlyWhileOpenAndAChoiceIsStoredAndMarked) {
     EXPECT_EQ(d.getIntegerForKey("Country", 0), 45);
     EXPECT_TRUE(d.getBoolForKey("isUpdateData", false));
     EXPECT_EQ(told, std::vector<int>{45});
+}
+
+/// The name written on a row, or empty while it has none.
+std::string nameOn(const engine::Node& row) {
+    for (const auto& child : row.children()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) return label->string();
+    }
+    return {};
+}
+
+TEST(CountryList, OnlyRowsInTheWindowAreDrawnAndEachIsNamedAsItComesIntoIt) {
+    auto root = engine::Node::make<engine::Node>();
+    lobby::CountryList list(*root, {768, 1024}, [](int) {});
+    list.open();
+    const auto& rows = list.list().items();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(lobby::kCountries));
+    EXPECT_TRUE(rows.front()->isVisible());
+    EXPECT_EQ(nameOn(*rows.front()), "None");
+    EXPECT_FALSE(rows.back()->isVisible());
+    EXPECT_EQ(nameOn(*rows.back()), "");
+    list.list().jumpToBottom();
+    EXPECT_FALSE(rows.front()->isVisible());
+    EXPECT_TRUE(rows.back()->isVisible());
+    EXPECT_EQ(nameOn(*rows.back()), "Zimbabwe");
+    EXPECT_EQ(nameOn(*rows.front()), "None");  // a name once written stays
 }
 
 TEST(CountryFlag, AnUnknownCountryShowsFlagZero) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/node.h"
+#include "engine/widgets/button.h"
 #include "lobby/choice_row.h"
+#include "lobby/colour_list.h"
 #include "lobby/stored_options.h"
 #include "services/user_data.h"
 
@@ -30,6 +32,19 @@ TEST(ChoiceRow, ExactlyTheChosenButtonPulses) {
         }
     }
     EXPECT_EQ(row.button(3), nullptr);
+}
+
+TEST(ColourList, ItsWindowEndsInsideThePanelsFrame) {
+    for (float width : {507.0f, 420.0f}) {
+        auto picture = engine::Node::make<engine::Node>();
+        picture->setContentSize({width, 540});
+        lobby::ColourList colours(*picture);
+        // Coins are items of the list's inner container: the list is their grandparent.
+        const engine::Node* list = colours.button(0).parent()->parent();
+        ASSERT_NE(list, nullptr);
+        EXPECT_GE(list->position().x, 20) << width;
+        EXPECT_LE(list->position().x + list->contentSize().width, width - 20) << width;
+    }
 }
 
 struct ColourCase {

@@ -7,6 +7,7 @@
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/page_view.h"
 #include "lobby/carousel.h"
+#include "lobby/lobby_shell.h"
 #include "lobby_fixture.h"
 #include "ludo/lobby/local_panel.h"
 #include "ludo/lobby/match_start.h"
@@ -93,7 +94,7 @@ class LocalHandOff : public LobbyFixture, public ::testing::WithParamInterface<L
 TEST_P(LocalHandOff, LocalStartWritesSeatsAndNames) {
     const LocalCase& c = GetParam();
     ludo::MainScreen& screen = enterLobby();
-    screen.carousel().view().setCurrentPageIndex(1);
+    screen.shell().carousel().view().setCurrentPageIndex(1);
     frames(2);
     tap({384, 392});
     ludo::LocalPanel& panel = screen.local();

@@ -8,6 +8,8 @@
 #include "engine/widgets/page_view.h"
 #include "lobby/carousel.h"
 #include "lobby/confirm_popup.h"
+#include "lobby/lobby_shell.h"
+#include "lobby/quit_popup.h"
 #include "lobby/room_and_update_popups.h"
 #include "lobby/settings_fan.h"
 #include "lobby/top_panel.h"
@@ -24,38 +26,38 @@ class LobbySizes : public LobbyFixture, public ::testing::WithParamInterface<int
 TEST_P(LobbySizes, CardTapsOpenPanelsAndBackKeyClosesThenAsksToQuit) {
     {
         ludo::MainScreen& screen = enterLobby({768, static_cast<float>(GetParam())});
-        const engine::Vec2 centreCard = screen.carousel().card(0)->convertToWorldSpace({224, 207});
+        const engine::Vec2 centreCard = screen.shell().carousel().card(0)->convertToWorldSpace({224, 207});
         tap(centreCard);
         ASSERT_TRUE(screen.vsComputer().isOpen());
-        EXPECT_TRUE(screen.backShown());
+        EXPECT_TRUE(screen.shell().backShown());
         EXPECT_EQ(screen.vsComputer().modes().chosen(), 0);
         EXPECT_TRUE(screen.vsComputer().modes().pulsesOnlyChosen());
 
         backKey();
         EXPECT_FALSE(screen.vsComputer().isOpen());
-        EXPECT_FALSE(screen.backShown());
-        EXPECT_FALSE(screen.quitPopup().isShown());
+        EXPECT_FALSE(screen.shell().backShown());
+        EXPECT_FALSE(screen.shell().quit().isShown());
         backKey();
-        EXPECT_TRUE(screen.quitPopup().isShown());
+        EXPECT_TRUE(screen.shell().quit().isShown());
         backKey();
-        EXPECT_FALSE(screen.quitPopup().isShown());
+        EXPECT_FALSE(screen.shell().quit().isShown());
 
         // The neighbouring card is too faint to take a tap until it is turned to the centre.
-        const engine::Vec2 side = screen.carousel().card(1)->convertToWorldSpace({100, 207});
+        const engine::Vec2 side = screen.shell().carousel().card(1)->convertToWorldSpace({100, 207});
         tap(side);
         EXPECT_FALSE(screen.local().isOpen());
-        screen.carousel().view().scrollToPage(1);
+        screen.shell().carousel().view().scrollToPage(1);
         frames(40);
         tap(centreCard);
         EXPECT_TRUE(screen.local().isOpen());
-        tapNode(screen.backButton());
+        tapNode(screen.shell().backButton());
         EXPECT_FALSE(screen.local().isOpen());
 
         // The online cards do nothing yet.
-        screen.carousel().view().scrollToPage(2);
+        screen.shell().carousel().view().scrollToPage(2);
         frames(40);
         tap(centreCard);
-        EXPECT_FALSE(screen.backShown());
+        EXPECT_FALSE(screen.shell().backShown());
     }
 }
 
@@ -78,7 +80,7 @@ TEST_F(LobbyScene, FinishedMatchReopensItsPanelWithItsRuleMode) {
     GameUtils::get()->ruleMode = static_cast<int>(RuleMode::Quick);
     ludo::MainScreen& screen = rebuildLobby();
     ASSERT_TRUE(screen.local().isOpen());
-    EXPECT_TRUE(screen.backShown());
+    EXPECT_TRUE(screen.shell().backShown());
     EXPECT_EQ(screen.local().modes().chosen(), 1);
     EXPECT_TRUE(screen.local().modes().pulsesOnlyChosen());
     // Its own rule buttons act on it.
@@ -99,14 +101,14 @@ TEST_F(LobbyScene, DamagedSettingsFallBackToDefaults) {
         // Far past the last level's wins.
         d.setIntegerForKey("vsCompWin", 9000);
     });
-    EXPECT_EQ(screen.topPanel().level().number, 101);
-    EXPECT_EQ(screen.topPanel().levelLabel().string(), "Lv. 101");
+    EXPECT_EQ(screen.shell().top().level().number, 101);
+    EXPECT_EQ(screen.shell().top().levelLabel().string(), "Lv. 101");
     tap({384, 392});
     EXPECT_EQ(screen.vsComputer().counts().chosen(), 0);
     EXPECT_EQ(screen.vsComputer().level(), 0);
     EXPECT_EQ(screen.vsComputer().colour(), 0);
     backKey();
-    screen.carousel().view().setCurrentPageIndex(1);
+    screen.shell().carousel().view().setCurrentPageIndex(1);
     frames(2);
     tap({384, 392});
     ASSERT_TRUE(screen.local().isOpen());
@@ -116,7 +118,7 @@ TEST_F(LobbyScene, DamagedSettingsFallBackToDefaults) {
 
 TEST_F(LobbyScene, ColourTraySwapsClashingColours) {
     ludo::MainScreen& screen = enterLobby();
-    screen.carousel().view().setCurrentPageIndex(1);
+    screen.shell().carousel().view().setCurrentPageIndex(1);
     frames(2);
     tap({384, 392});
     lobby::NameRows& rows = screen.local().rows();
@@ -133,10 +135,10 @@ TEST_F(LobbyScene, ColourTraySwapsClashingColours) {
 TEST_F(LobbyScene, CoinsAndSettingsSwitches) {
     ludo::MainScreen& screen = enterLobby();
     screen.showCoins("4321");
-    EXPECT_EQ(screen.topPanel().coinLabel().string(), "4321");
+    EXPECT_EQ(screen.shell().top().coinLabel().string(), "4321");
     EXPECT_EQ(LobbyView::current, &screen);
 
-    lobby::SettingsFan& fan = screen.settings();
+    lobby::SettingsFan& fan = screen.shell().settings();
     tapNode(fan.gear());
     frames(40);
     ASSERT_TRUE(fan.isOpen());
@@ -155,13 +157,13 @@ TEST_F(LobbyScene, NewerServerVersionClosesOnlyTheOnlineCards) {
         SCOPED_TRACE(version);
         GameUtils::get()->latestVersion = version;
         ludo::MainScreen& screen = app_ ? rebuildLobby() : enterLobby();
-        EXPECT_FALSE(screen.updatePopup().isShown());  // only the first lobby after the splash offers it
-        screen.carousel().view().setCurrentPageIndex(2);
+        EXPECT_FALSE(screen.shell().update().isShown());  // only the first lobby after the splash offers it
+        screen.shell().carousel().view().setCurrentPageIndex(2);
         frames(2);
         tap({384, 392});
-        EXPECT_EQ(screen.updatePopup().isShown(), version > 1.21f);
-        screen.updatePopup().hide();
-        screen.carousel().view().setCurrentPageIndex(0);
+        EXPECT_EQ(screen.shell().update().isShown(), version > 1.21f);
+        screen.shell().update().hide();
+        screen.shell().carousel().view().setCurrentPageIndex(0);
         frames(2);
         tap({384, 392});
         EXPECT_TRUE(screen.vsComputer().isOpen());
@@ -206,9 +208,9 @@ TEST_F(LobbyScene, TopPanelShowsLevelAndBarOfAllWins) {
         UserData::get()->setIntegerForKey("vsOMPWin", c.ludoWins);
         UserData::get()->setIntegerForKey("SvsCompWin", c.snakesWins);
         ludo::MainScreen& screen = rebuildLobby();
-        EXPECT_EQ(screen.topPanel().levelLabel().string(), "Lv. " + std::to_string(c.level));
+        EXPECT_EQ(screen.shell().top().levelLabel().string(), "Lv. " + std::to_string(c.level));
         EXPECT_EQ(UserData::get()->getIntegerForKey("MyLvl", 0), c.level);
-        const engine::Node& fill = screen.topPanel().barFill();
+        const engine::Node& fill = screen.shell().top().barFill();
         EXPECT_NEAR(fill.isVisible() ? fill.contentSize().width : 0.0f, c.bar, 0.01);
     }
 }

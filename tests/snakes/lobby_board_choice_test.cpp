@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/menu_item.h"
+#include "lobby/lobby_shell.h"
 #include "lobby_fixture.h"
 #include "snakes/editor/board_file.h"
 #include "snakes/editor/create_board.h"
@@ -79,13 +80,13 @@ TEST_F(BoardChoice, BackClosesOnlyTheChoiceAndStartIsIgnoredWhileItIsOpen) {
     tapNode(screen.vsComputer().startButton());  // under the choice: nothing is written again
     EXPECT_EQ(UserData::get()->getIntegerForKey("playerMode2", 0), 7);
 
-    tapNode(screen.backButton());
+    tapNode(screen.shell().backButton());
     EXPECT_FALSE(screen.boardChoice().isOpen());
     EXPECT_TRUE(screen.vsComputer().isOpen());
-    EXPECT_TRUE(screen.backShown());
+    EXPECT_TRUE(screen.shell().backShown());
     backKey();
     EXPECT_FALSE(screen.vsComputer().isOpen());
-    EXPECT_FALSE(screen.backShown());
+    EXPECT_FALSE(screen.shell().backShown());
     EXPECT_TRUE(matches_.empty());
 }
 

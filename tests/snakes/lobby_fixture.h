@@ -13,6 +13,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "lobby/carousel.h"
+#include "lobby/lobby_shell.h"
 #include "services/user_data.h"
 #include "snakes/lobby/main_screen_snake_and_ladder.h"
 
@@ -71,9 +72,9 @@ class SnakesLobbyFixture : public AppFixture {
     }
     /// Opens a card's panel by turning the carousel to it and tapping the centre.
     void openCard(snakes::MainScreenSnakeAndLadder& screen, int card) {
-        screen.carousel().view().setCurrentPageIndex(card);
+        screen.shell().carousel().view().setCurrentPageIndex(card);
         frames(2);
-        tapNode(*screen.carousel().card(card));
+        tapNode(*screen.shell().carousel().card(card));
     }
 
     int curScene() const { return GameUtils::get()->curScene; }

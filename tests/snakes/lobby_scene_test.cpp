@@ -7,6 +7,7 @@
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/page_view.h"
 #include "lobby/choice_row.h"
+#include "lobby/lobby_shell.h"
 #include "lobby/name_rows.h"
 #include "lobby/quit_popup.h"
 #include "lobby/room_and_update_popups.h"
@@ -26,37 +27,37 @@ TEST_P(SnakesLobbySizes, CardTapsOpenPanelsAndBackKeyClosesThenAsksToQuit) {
     auto& screen = enterLobby({768, static_cast<float>(GetParam())});
     EXPECT_EQ(curScene(), static_cast<int>(SceneId::SNLLobby));
     EXPECT_FALSE(GameUtils::get()->isLudoLobby);
-    const engine::Vec2 centreCard = screen.carousel().card(0)->convertToWorldSpace({224, 207});
+    const engine::Vec2 centreCard = screen.shell().carousel().card(0)->convertToWorldSpace({224, 207});
     tap(centreCard);
     ASSERT_TRUE(screen.vsComputer().isOpen());
-    EXPECT_TRUE(screen.backShown());
+    EXPECT_TRUE(screen.shell().backShown());
     EXPECT_TRUE(screen.vsComputer().counts().pulsesOnlyChosen());
 
     backKey();
     EXPECT_FALSE(screen.vsComputer().isOpen());
-    EXPECT_FALSE(screen.backShown());
-    EXPECT_FALSE(screen.quitPopup().isShown());
+    EXPECT_FALSE(screen.shell().backShown());
+    EXPECT_FALSE(screen.shell().quit().isShown());
     backKey();
-    EXPECT_TRUE(screen.quitPopup().isShown());
+    EXPECT_TRUE(screen.shell().quit().isShown());
     backKey();
-    EXPECT_FALSE(screen.quitPopup().isShown());
+    EXPECT_FALSE(screen.shell().quit().isShown());
 
     // The neighbouring card is too faint to take a tap until it is turned to the centre.
-    tap(screen.carousel().card(1)->convertToWorldSpace({100, 207}));
+    tap(screen.shell().carousel().card(1)->convertToWorldSpace({100, 207}));
     EXPECT_FALSE(screen.local().isOpen());
-    screen.carousel().view().scrollToPage(1);
+    screen.shell().carousel().view().scrollToPage(1);
     frames(40);
     tap(centreCard);
     ASSERT_TRUE(screen.local().isOpen());
     EXPECT_TRUE(screen.local().counts().pulsesOnlyChosen());
-    tapNode(screen.backButton());
+    tapNode(screen.shell().backButton());
     EXPECT_FALSE(screen.local().isOpen());
 
     // The online cards do nothing yet.
-    screen.carousel().view().scrollToPage(2);
+    screen.shell().carousel().view().scrollToPage(2);
     frames(40);
     tap(centreCard);
-    EXPECT_FALSE(screen.backShown());
+    EXPECT_FALSE(screen.shell().backShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SnakesLobbySizes, ::testing::Values(1024, 1664));
@@ -76,15 +77,15 @@ TEST_F(SnakesLobbyScene, OneCountPulsesAfterReopeningWithAnotherChoice) {
 
 TEST_F(SnakesLobbyScene, LudoSwitchWaitsASecondAndForClosedPanels) {
     auto& screen = enterLobby();
-    tapNode(screen.ludoButton());
+    tapNode(screen.shell().switchButton());
     EXPECT_EQ(curScene(), static_cast<int>(SceneId::SNLLobby));  // not yet enabled
     frames(62);
     openCard(screen, 0);
-    tapNode(screen.ludoButton());
+    tapNode(screen.shell().switchButton());
     EXPECT_EQ(curScene(), static_cast<int>(SceneId::SNLLobby));
     backKey();
     UserData::get()->setIntegerForKey("openMode", 1);
-    tapNode(screen.ludoButton());
+    tapNode(screen.shell().switchButton());
     EXPECT_EQ(curScene(), static_cast<int>(SceneId::LudoLobby));
     EXPECT_EQ(UserData::get()->getIntegerForKey("openMode", 0), -1);
 }
@@ -133,12 +134,12 @@ TEST_F(SnakesLobbyScene, ColourTrayOpensFromARowAndItsBackdropClosesIt) {
 TEST_F(SnakesLobbyScene, NewerServerVersionClosesOnlyTheOnlineCards) {
     GameUtils::get()->latestVersion = 1.22f;
     auto& screen = enterLobby();
-    EXPECT_FALSE(screen.updatePopup().isShown());  // only the first lobby after the splash offers it
-    screen.carousel().view().setCurrentPageIndex(3);
+    EXPECT_FALSE(screen.shell().update().isShown());  // only the first lobby after the splash offers it
+    screen.shell().carousel().view().setCurrentPageIndex(3);
     frames(2);
-    tapNode(*screen.carousel().card(3));
-    EXPECT_TRUE(screen.updatePopup().isShown());
-    screen.updatePopup().hide();
+    tapNode(*screen.shell().carousel().card(3));
+    EXPECT_TRUE(screen.shell().update().isShown());
+    screen.shell().update().hide();
     openCard(screen, 0);
     EXPECT_TRUE(screen.vsComputer().isOpen());
     GameUtils::get()->latestVersion = 1.0f;

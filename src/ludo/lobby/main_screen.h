@@ -1,26 +1,33 @@
 #pragma once
-// The Ludo lobby: the carousel of the four ways of playing, the offline set-up panels, the top panel, the
-// settings fan and the quit popup. The back key closes what is open, else asks whether to quit.
+// The Ludo lobby: the shared lobby shell with the LUDO title, the offline set-up panels, the rules help and
+// the rejoin popup. A finished match reopens the panel it was started from.
 #include <memory>
 
 #include "engine/core/scene.h"
-#include "services/views.h"
+#include "lobby/shell_view.h"
 
 namespace engine {
 class MenuItemSprite;
-class Sprite;
 }  // namespace engine
+
+namespace match {
+class RulesHelp;
+}
 
 namespace lobby {
 class Carousel;
-class ConfirmPopup;
-class TopPanel;
-class ProfilePanel;
 class CountryList;
-class LuckyWheel;
 class LanguagePanel;
-class SettingsFan;
+class LeaderboardPanel;
+class LobbyShell;
+class LuckyWheel;
+class OnlineRooms;
+class ProfilePanel;
+class QuitPopup;
 class RejoinPopup;
+class SettingsFan;
+class ShopPanel;
+class TopPanel;
 class UpdatePopup;
 }  // namespace lobby
 
@@ -29,7 +36,7 @@ namespace ludo {
 class VsComputerPanel;
 class LocalPanel;
 
-class MainScreen : public engine::Scene, public LobbyView {
+class MainScreen : public engine::Scene, public lobby::ShellView {
   public:
     enum Card { VsComputer = 0, Local = 1, Online = 2, Friends = 3 };
 
@@ -42,67 +49,46 @@ class MainScreen : public engine::Scene, public LobbyView {
     void onExit() override;
 
     void cardTapped(int card);
-    void backKey();
-    /// The back button: closes every panel.
-    void closePanels();
-    void quitTapped(bool yes);
 
     // LobbyView
-    void showCoins(const std::string& text) override;
-    engine::Node* coinAnchor() override;
     engine::Node* lobbyLayer() override { return this; }
-    void showProfilePicture(const std::string& path) override;
+    void openPendingOnlinePanel() override;
+    void showNoNetwork() override;
+    void showRejoinPopup(bool ludoRoom) override;
+    void hideRejoinPopup() override;
+    void joinRefused(const std::string& text) override;
+    void startJoinedSnakesMatch() override;
+    void showLeaderboard(const std::vector<LeaderboardRow>& rows) override;
+    void latestVersionKnown() override;
 
     engine::Size winSize() const { return win_; }
-    lobby::Carousel& carousel() const { return *carousel_; }
+    lobby::LobbyShell& shell() const { return *shell_; }
     VsComputerPanel& vsComputer() const { return *vsComputer_; }
     LocalPanel& local() const { return *local_; }
-    lobby::ConfirmPopup& quitPopup() const { return *quit_; }
-    lobby::TopPanel& topPanel() const { return *top_; }
-    lobby::SettingsFan& settings() const { return *fan_; }
-    lobby::ProfilePanel& profile() const { return *profile_; }
-    lobby::CountryList& countries() const { return *countries_; }
-    lobby::LuckyWheel& wheel() const { return *wheel_; }
-    lobby::LanguagePanel& languages() const { return *languages_; }
+    /// The rules help, built when first asked for.
+    match::RulesHelp& rules();
     lobby::RejoinPopup& rejoinPopup() const { return *rejoin_; }
-    lobby::UpdatePopup& updatePopup() const { return *update_; }
-    engine::MenuItemSprite& backButton() const { return *backBtn_; }
-    bool backShown() const;
+    lobby::OnlineRooms& onlineRooms() const { return *online_; }
+    lobby::LeaderboardPanel& leaderboard() const { return *leaderboard_; }
 
   private:
     void build();
-    void buildBackground();
-    void buildButtons();
-    void buildQuit();
-    /// A panel that a finished match asked for ("openMode") opens as its card would.
-    void reopenAfterMatch();
-    void showBack();
+    /// A panel that a finished match asked for ("openMode") opens as its card would; an online match
+    /// reopens the friends panel after a friends room.
+    void reopenAfterMatch(bool friendsRoom);
     /// The panels' backdrop: closes the local colour tray when it is open.
     void backdropTapped();
-    void buildProfile();
-    /// The avatar in the top panel: opens the profile while no other panel is open.
-    void avatarTapped();
-    void flagTapped();
-    void buildWheel();
-    void plusTapped();
-    /// No set-up panel, profile or list is open.
-    bool panelsClosed() const;
+    bool setUpOpen() const;
+    void closeSetUp();
 
     engine::Size win_;
-    std::unique_ptr<lobby::Carousel> carousel_;
+    std::unique_ptr<lobby::RejoinPopup> rejoin_;
+    std::unique_ptr<lobby::LobbyShell> shell_;
     std::unique_ptr<VsComputerPanel> vsComputer_;
     std::unique_ptr<LocalPanel> local_;
-    std::unique_ptr<lobby::ConfirmPopup> quit_;
-    std::unique_ptr<lobby::TopPanel> top_;
-    std::unique_ptr<lobby::SettingsFan> fan_;
-    std::unique_ptr<lobby::ProfilePanel> profile_;
-    std::unique_ptr<lobby::CountryList> countries_;
-    std::unique_ptr<lobby::LuckyWheel> wheel_;
-    std::unique_ptr<lobby::LanguagePanel> languages_;
-    std::unique_ptr<lobby::RejoinPopup> rejoin_;
-    std::unique_ptr<lobby::UpdatePopup> update_;
-    engine::MenuItemSprite* backBtn_ = nullptr;
-    engine::MenuItemSprite* snakesBtn_ = nullptr;
+    std::unique_ptr<match::RulesHelp> rules_;
+    std::unique_ptr<lobby::OnlineRooms> online_;
+    std::unique_ptr<lobby::LeaderboardPanel> leaderboard_;
 };
 
 }  // namespace ludo

@@ -20,7 +20,7 @@ namespace {
 const lobby::PanelLook kLook{
     "Comp_bg.png",
     50,
-    {"VS COMPUTER", 55, 0.9f, 100, 0.95f, 1.1f, {201, 108, 24, 255}, {255, 255, 255, 255}, {0, -2}}};
+    {"VS COMPUTER", 55, 0.82f, 100, 0.95f, 1.1f, {201, 108, 24, 255}, {255, 255, 255, 255}, {0, -2}}};
 constexpr int kCounts[kComputerCounts] = {2, 4, 5, 6};
 constexpr float kCountX[kComputerCounts] = {-180, -60, 60, 180};
 constexpr const char* kLevelNames[] = {"EASY", "MEDIUM", "HARD"};

@@ -15,7 +15,7 @@ namespace {
 const lobby::PanelLook kLook{
     "Comp_bg_small.png",
     50,
-    {"VS COMPUTER", 55, 0.9f, 100, 0.95f, 1.3f, {201, 108, 24, 255}, {255, 255, 255, 255}, {0, -2}}};
+    {"VS COMPUTER", 55, 0.82f, 100, 0.95f, 1.3f, {201, 108, 24, 255}, {255, 255, 255, 255}, {0, -2}}};
 constexpr float kCountX[kComputerCounts] = {-90, 90};
 
 int storedCount() {
