@@ -3,8 +3,8 @@
 
     tools/monkey/monkey.py --drive build/tavlomi-drive [--inputs N] [--seed S] [--server URL]
 
-It fails (exit 1) when the game crashes or a sanitizer reports, when the driver stops answering, or when
-a screen cannot be left: every so often it presses back (and, on the sign-in screen, plays as a guest)
+It fails (exit 1) when the game crashes or a sanitizer reports, when the driver stops answering, when a
+screen asks for a picture or sound that does not exist, or when a screen cannot be left: every so often it presses back (and, on the sign-in screen, plays as a guest)
 until a lobby shows, and a screen from which ten presses do not get there is a failure. On a failure it
 prints the seed and the inputs since the last start of the game, which replay it.
 """
@@ -100,21 +100,24 @@ def random_input(rng, width, height):
     return ["background", f"wait {rng.choice([0.0, 0.5, 3.0])}", "foreground"]
 
 
-def way_out(state, texts):
-    """The topmost node that a player would tap to leave, or None."""
+def topmost(state, matches):
     for node in reversed(state["nodes"]):
-        if node["text"].strip() in texts or node["picture"] in WAY_OUT_PICTURES:
+        if matches(node):
             return node
     return None
 
 
 def can_leave(driver, texts):
-    """Back, the answers of popups, the home buttons and the guest sign-in, until a lobby shows."""
+    """Back, the answers of popups, the home buttons and the guest sign-in, until a lobby shows.
+
+    A popup's answer is taken whenever one shows; otherwise back and the home buttons take turns."""
     for attempt in range(12):
         state = driver.send("state")
         if state["scene"] in LOBBIES:
             return True
-        node = way_out(state, texts) if attempt % 2 else None
+        answer = topmost(state, lambda n: n["text"].strip() in texts)
+        home = topmost(state, lambda n: n["picture"] in WAY_OUT_PICTURES) if attempt % 2 else None
+        node = answer or home
         if state["scene"] == SIGN_IN:
             driver.send(f"tap {GUEST_BUTTON[0]} {GUEST_BUTTON[1]}")
         elif node:
@@ -166,6 +169,9 @@ def main():
                     done += 1
                     since_start += 1
                     if done % args.check_every == 0:
+                        missing = driver.send("state x^").get("missing", [])
+                        if missing:
+                            return report(args, driver, f"assets asked for and not found: {missing}")
                         if not can_leave(driver, texts):
                             driver.send("shot monkey-stuck.png")
                             return report(args, driver, f"scene {driver.scene()} cannot be left "

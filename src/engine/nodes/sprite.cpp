@@ -21,7 +21,8 @@ Sprite::Sprite(SpriteFrame frame) : Sprite() {
 void Sprite::setPicture(const std::string& picture) {
     picture_ = picture;
     if (!Director::exists()) return;
-    if (auto frame = Director::instance().textures().picture(picture))
+    // An empty name is no picture at all (an invisible button, say), not a picture that is missing.
+    if (auto frame = picture.empty() ? std::nullopt : Director::instance().textures().picture(picture))
         setSpriteFrame(std::move(*frame));
     else {
         frame_.reset();
