@@ -13,6 +13,18 @@ if(TAVLOMI_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TAVLOMI_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TAVLOMI_FUZZ needs clang's libFuzzer: configure with the fuzz preset")
+  endif()
+  # Every library carries the fuzzer's coverage and the sanitizers; only the fuzz programs link its main.
+  # Pointer arithmetic stays recoverable so that fuzz/ubsan.supp can pass over RapidJSON's stack, which
+  # adds to a null pointer before its first allocation.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fsanitize-recover=pointer-overflow -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # tavlomi_folder(NAME DIR [DEPS ...]): every .cpp below DIR becomes library tavlomi_NAME.
 function(tavlomi_folder name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})

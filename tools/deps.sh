@@ -22,6 +22,8 @@ PACKAGES=(
     libegl1 libgl1-mesa-dri xdotool xvfb
     # wire tests only: Node.js runs npm's socket.io peers (npm itself: see below)
     nodejs
+    # fuzz targets (preset fuzz): a clang whose C++20 builds the sources, with its libFuzzer
+    clang-16 libclang-rt-16-dev
 )
 
 case "${1:-}" in

@@ -1,11 +1,20 @@
 #include "net/wire_json.h"
 
+#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "net/engine_io.h"
+
 namespace net::wire_json {
 namespace {
+
+// The reader validates the bytes it reads, not the escapes: a lone low surrogate such as \uDC00 decodes
+// to bytes that are no UTF-8, so every decoded string is checked once more.
+bool wellFormed(const char* text, rapidjson::SizeType length) {
+    return engine::utf16Length({text, length}).has_value();
+}
 
 // Counts nesting and gives up, through the reader's termination, past the limit. The iterative parser
 // keeps its own stack on the heap, so deep input costs memory only up to the limit.
@@ -13,6 +22,8 @@ class DepthCheck : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DepthC
   public:
     explicit DepthCheck(int maxDepth) : maxDepth_(maxDepth) {}
     bool Default() { return true; }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return wellFormed(text, length); }
+    bool Key(const char* text, rapidjson::SizeType length, bool) { return wellFormed(text, length); }
     bool StartObject() { return ++depth_ <= maxDepth_; }
     bool StartArray() { return ++depth_ <= maxDepth_; }
     bool EndObject(rapidjson::SizeType) { return leave(); }
@@ -33,20 +44,21 @@ class StringCapture : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Str
     bool Default() { return false; }
     bool String(const char* text, rapidjson::SizeType length, bool) {
         value.assign(text, length);
-        return true;
+        return wellFormed(text, length);
     }
     std::string value;
 };
 
 template <typename Handler>
 bool parse(std::string_view text, Handler& handler) {
-    // The reader reads to a terminating NUL, so it needs its own copy: views are not terminated.
-    const std::string copy(text);
-    rapidjson::StringStream stream(copy.c_str());
+    // A stream bounded by the view's length: the reader's check of a multi-byte character takes its
+    // continuation bytes unseen, and on a terminated copy it could take the terminator and read on
+    // past the end.
+    rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Reader reader;
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
     // A NUL inside the text would end the reader's input early and pass the rest unseen.
-    return copy.find('\0') == std::string::npos && !reader.Parse<kFlags>(stream, handler).IsError();
+    return text.find('\0') == std::string_view::npos && !reader.Parse<kFlags>(stream, handler).IsError();
 }
 
 bool isSpace(char c) {

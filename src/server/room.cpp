@@ -94,12 +94,13 @@ void Room::after(double seconds, std::function<void()> then) {
     busy_ = true;
     const auto delay = std::chrono::duration<double>(scaled(seconds));
     timer_->timer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(delay));
-    // A handler of a cancelled wait may run after the room is gone: it must not touch the room then.
-    timer_->timer.async_wait([this, then = std::move(then)](const boost::system::error_code& error) {
-        if (error) return;
-        busy_ = false;
-        then();
-    });
+    // A handler of a cancelled or ended wait may run after the room is gone: it must not touch the room then.
+    timer_->timer.async_wait(
+        [this, live = timer_->live, then = std::move(then)](const boost::system::error_code& error) {
+            if (error || !*live) return;
+            busy_ = false;
+            then();
+        });
 }
 
 std::string Room::idFor(ServerSeat seat, ServerSeat recipient) const {
@@ -202,8 +203,8 @@ void Room::beginTurn() {
 void Room::awaitPerson(double seconds) {
     deadline_->timer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(scaled(seconds))));
-    deadline_->timer.async_wait([this](const boost::system::error_code& error) {
-        if (error) return;
+    deadline_->timer.async_wait([this, live = deadline_->live](const boost::system::error_code& error) {
+        if (error || !*live) return;
         // An event still being paced belongs to this turn: look again once it has passed.
         if (busy_) return awaitPerson(kThinkPause);
         const ServerSeat seat = currentSeat();

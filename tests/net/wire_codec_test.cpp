@@ -142,6 +142,12 @@ TEST(SocketIoEvent, KeepsTheRawTextOfTheFirstArgument) {
         "[\"a\xFF\"]",
         std::string("[\"a\",\"b\0\"]", 10),
         "[\"a\"," + nested(sio::kDefaultMaxDepth) + "]",
+        // A character cut at the end: its check must not read past the text.
+        "[\"a\xE9 ",
+        // Escapes that name no character.
+        R"(["\uDC00"])",
+        R"(["a","\uDFFF"])",
+        R"(["a",{"\uDC00":1}])",
     };
     for (const std::string& body : bad) EXPECT_FALSE(sio::parseEvent(body)) << body;
     EXPECT_TRUE(sio::parseEvent("[\"a\"," + nested(sio::kDefaultMaxDepth - 1) + "]"));

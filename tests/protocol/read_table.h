@@ -28,7 +28,8 @@ void expectReads(Read read, const std::vector<ReadRow<T>>& rows) {
 }
 
 /// Ways to spoil a good object payload that every reader must refuse: trailing text, a cut, nesting one
-/// level too deep, too many bytes, and text that is not UTF-8 (also in a member the reader ignores).
+/// level too deep, too many bytes, and text that is not UTF-8, in bytes or in an escape (also in a member
+/// the reader ignores).
 inline std::vector<std::string> spoiled(const std::string& good, int maxDepth, std::size_t maxBytes) {
     const std::string rest = good.substr(1);  // good begins with '{'
     const auto withMember = [&](const std::string& value) { return "{\"x\":" + value + "," + rest; };
@@ -42,6 +43,7 @@ inline std::vector<std::string> spoiled(const std::string& good, int maxDepth, s
         withMember("\"surrogate \xED\xA0\x80\""),
         withMember("\"overlong \xC0\xAF\""),
         withMember("\"past the end \xF4\x90\x80\x80\""),
+        withMember(R"("lone \uDC00")"),
         "[" + good + "]",
     };
 }
