@@ -1,10 +1,12 @@
 #include "match/overlay_frame.h"
 
 #include "engine/core/director.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/menu.h"
 #include "services/game_utils.h"
 #include "services/root.h"
+#include "services/translate.h"
 #include "services/user_data.h"
 
 namespace match {
@@ -70,6 +72,34 @@ TwoLineText twoLineText(const std::string& first, const std::string& second, con
     if (UserData::get()->getIntegerForKey("launguage_id", 0) == 0)
         return {first + " \n \n" + indent + second, -10};
     return {first + " \n" + indent + second, 0};
+}
+
+std::shared_ptr<engine::Sprite> quitQuestionBox(std::function<void()> onYes, std::function<void()> onNo) {
+    auto box = engine::Sprite::create("popupForAll.png");
+    ui::addCaption(*box, titleText(translate("QUIT"), 40, {0, 117}));
+    const TwoLineText question =
+        twoLineText(translate("Are you sure you want to"), translate("Quit the game?"), "        ");
+    ui::addCaption(*box, popupText(question.text, 26, {0, 15}))->setLineSpacing(question.lineSpacing);
+
+    auto menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    box->addChild(menu, 2);
+    const auto addButton = [&](const std::string& text, float x, int tag, std::function<void()> onTap) {
+        auto button = ui::pictureButton(
+            "popupForAll_btn.png",
+            [onTap = std::move(onTap)] {
+                playClick();
+                if (onTap) onTap();
+            },
+            255);
+        ui::addCaption(*button, popupText(text, 37, {0, 3}));
+        button->setPosition(box->contentSize().width / 2 + x, box->contentSize().height / 2 - 90);
+        button->setTag(tag);
+        menu->addItem(button);
+    };
+    addButton(translate("Yes"), -102, 1, std::move(onYes));
+    addButton(translate("No"), 102, 0, std::move(onNo));
+    return box;
 }
 
 bool tallScreen() {

@@ -9,6 +9,10 @@
 #include "engine/core/scene.h"
 #include "ui/house_style.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace match {
 
 /// A full-screen layer, added to `parent` at `z`.
@@ -36,6 +40,9 @@ struct TwoLineText {
     float lineSpacing;
 };
 TwoLineText twoLineText(const std::string& first, const std::string& second, const std::string& indent);
+
+/// The box that asks whether to quit, with Yes (tag 1) and No (tag 0); each button clicks, then calls.
+std::shared_ptr<engine::Sprite> quitQuestionBox(std::function<void()> onYes, std::function<void()> onNo);
 
 /// The screen is tall: its height is more than 1.59 times its width.
 bool tallScreen();

@@ -20,33 +20,9 @@ QuitPopup::QuitPopup(MatchHost& host, std::function<void()> onBackdrop) : host_(
     auto dim = engine::Sprite::create("overlay.png");
     dim->setPosition(s.width / 2, s.height / 2);
     layer_->addChild(dim);
-    auto box = engine::Sprite::create("popupForAll.png");
+    auto box = quitQuestionBox([this] { quit(); }, [this] { close(); });
     box->setPosition(s.width / 2, s.height / 2);
     layer_->addChild(box);
-
-    ui::addCaption(*box, titleText(translate("QUIT"), 40, {0, 117}));
-    const TwoLineText question =
-        twoLineText(translate("Are you sure you want to"), translate("Quit the game?"), "        ");
-    ui::addCaption(*box, popupText(question.text, 26, {0, 15}))->setLineSpacing(question.lineSpacing);
-
-    auto menu = engine::Menu::create();
-    menu->setPosition(0, 0);
-    box->addChild(menu, 2);
-    const auto addButton = [&](const std::string& text, float x, int tag, std::function<void()> onTap) {
-        auto button = ui::pictureButton("popupForAll_btn.png", std::move(onTap), 255);
-        ui::addCaption(*button, popupText(text, 37, {0, 3}));
-        button->setPosition(box->contentSize().width / 2 + x, box->contentSize().height / 2 - 90);
-        button->setTag(tag);
-        menu->addItem(button);
-    };
-    addButton(translate("Yes"), -102, 1, [this] {
-        playClick();
-        quit();
-    });
-    addButton(translate("No"), 102, 0, [this] {
-        playClick();
-        close();
-    });
     hideOverlay(*layer_);
 }
 

@@ -45,7 +45,7 @@ class SnakesMatch : public AppFixture {
         data.setIntegerForKey("p2", 1);
         data.setIntegerForKey("p3", 0);
         data.setIntegerForKey("p4", 2);
-        data.setStringForKey("player1", "Ana");
+        data.setStringForKey("player1", firstName_);
         data.setStringForKey("player2", "Bea");
         g.createScene(static_cast<int>(SceneId::SNLMatch), mode, 0);
         frames(1);
@@ -64,6 +64,8 @@ class SnakesMatch : public AppFixture {
         director.touchBegan(at);
         director.touchEnded(at);
     }
+    /// The name of the first local player.
+    std::string firstName_ = "Ana";
     /// Steps until no token moves and no relayout waits on the board layer.
     void settle(const GamePlaySNL& gp) {
         for (int i = 0; i < 600; ++i) {
@@ -209,6 +211,8 @@ class MidGame : public SnakesMatch, public ::testing::WithParamInterface<engine:
 
 TEST_P(MidGame, TheSeatsTheDiceAndTheHomeButtonStayOnScreenAndOffTheBoard) {
     const engine::Size size = GetParam();
+    // As long as a name may be: it is cut to its widest.
+    firstName_ = "Guest_1234567890";
     GamePlaySNL* gp = start(1, 4, {H, C, H, C}, size);
     for (int taps = 0; taps < 12 && !gp->isGameOver();) {
         if (gp->awaitsRoll()) {
@@ -243,6 +247,13 @@ TEST_P(MidGame, TheSeatsTheDiceAndTheHomeButtonStayOnScreenAndOffTheBoard) {
         const engine::Vec2 c = gp->seats()->diceStandAt(s);
         hud.push_back({"dice at", s, {c.x - dice.width / 2, c.y - dice.height / 2, dice.width, dice.height}});
     }
+    // Where each token waits before it enters, whether it still waits there or not.
+    const engine::Size token = gp->tokens()->token(0)->contentSize();
+    for (int s = 0; s < 4; ++s) {
+        const engine::Vec2 c = gp->seats()->waitingAt(s);
+        hud.push_back(
+            {"waiting", s, {c.x - token.width / 2, c.y - token.height / 2, token.width, token.height}});
+    }
     if (gp->dice()->arrow().scale() > 0) hud.push_back({"arrow", -1, worldBox(gp->dice()->arrow())});
     for (std::size_t i = 0; i < hud.size(); ++i) {
         const Part& a = hud[i];
@@ -253,15 +264,30 @@ TEST_P(MidGame, TheSeatsTheDiceAndTheHomeButtonStayOnScreenAndOffTheBoard) {
                     a.box.origin.y + a.box.size.height <= h)
             << where << " leaves the screen";
         for (std::size_t j = i + 1; j < hud.size(); ++j) {
-            // A name may reach over its own seat's base, never over the dice.
-            if (a.seat >= 0 && a.seat == hud[j].seat && (a.what == "base" || hud[j].what == "base")) continue;
-            EXPECT_FALSE(overlap(a.box, hud[j].box)) << where << " and " << hud[j].what << " " << hud[j].seat;
+            const Part& b = hud[j];
+            // A name may reach over its own seat's base, never over the dice; over the base it keeps to
+            // the lower rim, clear of the top of the frame.
+            if (a.seat >= 0 && a.seat == b.seat && (a.what == "base" || b.what == "base")) {
+                const Part& name = a.what == "name" ? a : b;
+                const Part& base = a.what == "base" ? a : b;
+                if (name.what == "name" && overlap(name.box, base.box)) {
+                    EXPECT_LT(name.box.origin.y + name.box.size.height / 2,
+                              base.box.origin.y + base.box.size.height / 2)
+                        << "name " << a.seat << " covers the top of its base";
+                }
+                continue;
+            }
+            // The arrow swings across the lower waiting places toward the seat it points at.
+            if ((a.what == "arrow" && b.what == "waiting") || (a.what == "waiting" && b.what == "arrow"))
+                continue;
+            EXPECT_FALSE(overlap(a.box, b.box)) << where << " and " << b.what << " " << b.seat;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(MatchScreens, MidGame,
-                         ::testing::Values(engine::Size{768, 1024}, engine::Size{768, 1664}),
+                         ::testing::Values(engine::Size{768, 1024}, engine::Size{768, 1152},
+                                           engine::Size{768, 1664}),
                          [](const ::testing::TestParamInfo<engine::Size>& p) {
                              return "Height" + std::to_string(static_cast<int>(p.param.height));
                          });

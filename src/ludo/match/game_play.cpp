@@ -14,18 +14,13 @@
 #include "ludo/match/palette.h"
 #include "ludo/match/seat_panel.h"
 #include "ludo/match/token_view.h"
+#include "match/chat_panels.h"
+#include "match/match_scene.h"
+#include "match/player_card.h"
 #include "services/game_utils.h"
 #include "services/root.h"
 
 namespace {
-
-/// A match on this device asks nothing of the game server: every request is dropped.
-class NoServer final : public match::MatchServer {
-  public:
-    void leaveGame() override {}
-    bool leaveFriendsRoom() override { return false; }
-    void reportComputerWin(const std::string&) override {}
-};
 
 float storedSpeed() {
     const float t = GameUtils::get()->SpeedBar;
@@ -35,13 +30,12 @@ float storedSpeed() {
 }  // namespace
 
 std::shared_ptr<engine::Scene> GamePlay::scene(int playMode, int) {
-    auto scene = engine::Node::make<engine::Scene>();
+    auto scene = match::MatchScene::create();
     scene->addChild(engine::Node::make<GamePlay>(playMode));
     return scene;
 }
 
-GamePlay::GamePlay(int playMode)
-    : handOff_(ludo::readHandOff(playMode)), server_(std::make_unique<NoServer>()) {
+GamePlay::GamePlay(int playMode) : handOff_(ludo::readHandOff(playMode)) {
     Root::get()->loadAds(4);
     frame_.board = rules::ludo::Board::withSeats(handOff_.setup.seats);
     frame_.screen = engine::Director::instance().visibleSize();
@@ -51,6 +45,8 @@ GamePlay::GamePlay(int playMode)
     build();
     if (handOff_.gameMode == 0 || handOff_.gameMode == 1) {
         GameUtils::get()->playSFX("ludo_start.mp3");
+        createPlayer();
+    } else if (online().requestRoom()) {
         createPlayer();
     }
 }
@@ -72,8 +68,12 @@ void GamePlay::build() {
     boardLayer_->addChild(std::move(bg));
     badge_ = std::make_unique<ludo::ModeBadge>(*boardLayer_, frame_, handOff_.setup.mode);
     dice_ = std::make_unique<ludo::DiceView>(*boardLayer_, frame_, [this] { diceCall(); });
-    overlays_ = std::make_unique<ludo::MatchOverlays>(*this, *boardLayer_,
-                                                      engine::Vec2{384, frame_.screen.height / 1.2f + 136});
+    match::OnlineOptions online;
+    online.game = match::Game::Ludo;
+    online.seats = frame_.seats();
+    overlays_ = std::make_unique<ludo::MatchOverlays>(
+        *this, *boardLayer_, engine::Vec2{384, frame_.screen.height / 1.2f + 136}, *this, online);
+    buildChat();
 
     engine::TouchHandler touches;
     touches.kind = engine::TouchHandler::Kind::Background;
@@ -93,6 +93,10 @@ void GamePlay::createPlayer() {
     seats_ = std::make_unique<ludo::SeatPanel>(*boardLayer_, frame_, looks);
     board_ = std::make_unique<ludo::BoardView>(*boardLayer_, frame_, handOff_.setup.mode, handOff_.colours);
     tokens_ = std::make_unique<ludo::TokenView>(*boardLayer_, frame_, handOff_.colours, game_.kinds);
+    if (isOnline()) {
+        createOnlineSeats();
+        return;
+    }
     if (game_.phase == rules::ludo::Phase::Over) {
         spdlog::warn("Ludo match with fewer than two seats in play; nothing to play");
         return;
@@ -124,6 +128,7 @@ match::SeatView GamePlay::seat(int seat) const {
 }
 
 int GamePlay::seatAtPlace(int place) const {
+    if (isOnline()) return online().seatAtPlace(place);
     if (place < 0 || place >= static_cast<int>(game_.ranking.size())) return -1;
     return game_.ranking[static_cast<std::size_t>(place)].value;
 }
@@ -132,6 +137,14 @@ bool GamePlay::rulesHelpOpen() const {
     return overlays_->rulesOpen();
 }
 
-match::MatchServer& GamePlay::server() {
-    return *server_;
+bool GamePlay::rateOpened() const {
+    return overlays_->rateStoreOpened();
+}
+
+bool GamePlay::isGameOver() const {
+    return isOnline() ? online().isGameOver() : game_.phase == rules::ludo::Phase::Over;
+}
+
+match::OnlineMatch& GamePlay::online() const {
+    return overlays_->online();
 }

@@ -27,7 +27,7 @@ void GamePlay::beginTurn(bool sameSeat) {
     engine::Sprite* base = seats_->diceBase(seat);
     dice_->pointAt(seat, person, base ? base->position() : dice_->button().position());
     if (isComputer(seat)) {
-        after(1.2f * t(), [this] { diceTouchCall(); });
+        after(1.2f * t(), [this] { rollHere(); });
         return;
     }
     rollOpen_ = true;
@@ -35,11 +35,15 @@ void GamePlay::beginTurn(bool sameSeat) {
 }
 
 void GamePlay::diceCall() {
+    if (isOnline()) {
+        online().diceTapped();
+        return;
+    }
     if (!rollOpen_ || game_.kind(game_.current) != SeatType::Human) return;
-    diceTouchCall();
+    rollHere();
 }
 
-void GamePlay::diceTouchCall() {
+void GamePlay::rollHere() {
     auto step = rules::ludo::roll(game_, rng_);
     if (!step) return;
     rollOpen_ = false;
@@ -80,10 +84,16 @@ void GamePlay::chooseToken(int token) {
 }
 
 void GamePlay::onTouchEnded(engine::Vec2 at) {
-    if (game_.current.value < 0 || !tokens_) return;
+    // Any touch of an auto-played player takes the seat back.
+    if (isOnline() && online().endAutoByTap()) return;
+    if ((!isOnline() && game_.current.value < 0) || !tokens_) return;
     const engine::Vec2 onBoard = boardLayer_->convertToNodeSpace(convertToWorldSpace(at));
     if (badge_->contains(onBoard)) {
         overlays_->openRules();
+        return;
+    }
+    if (isOnline()) {
+        onlineTokenTap(onBoard);
         return;
     }
     if (!choiceOpen_) return;
@@ -101,13 +111,7 @@ void GamePlay::showResolution(const rules::ludo::Resolution& res) {
     float end = 1.2f * t();
     if (res.move) {
         const rules::ludo::MoveRecord& move = *res.move;
-        ludo::MoveEffects effects;
-        effects.sparkle = [this](engine::Vec2 p, float delay) { sparkle(p, delay); };
-        effects.firstCapture = [this](int seat, float delay) {
-            if (handOff_.setup.mode != RuleMode::Quick) return;
-            board_->openHomeColumn(seat, delay);
-        };
-        end = tokens_->playMove(move, effects);
+        end = tokens_->playMove(move, moveEffects());
         if (res.finish) {
             const rules::ludo::FinishRecord finish = *res.finish;
             const bool over = res.gameOver;
@@ -120,6 +124,16 @@ void GamePlay::showResolution(const rules::ludo::Resolution& res) {
     if (res.gameOver) return;
     const bool sameSeat = res.sameSeatAgain;
     after(end, [this, sameSeat] { beginTurn(sameSeat); });
+}
+
+ludo::MoveEffects GamePlay::moveEffects() {
+    ludo::MoveEffects effects;
+    effects.sparkle = [this](engine::Vec2 p, float delay) { sparkle(p, delay); };
+    effects.firstCapture = [this](int seat, float delay) {
+        if (handOff_.setup.mode != RuleMode::Quick) return;
+        board_->openHomeColumn(seat, delay);
+    };
+    return effects;
 }
 
 void GamePlay::showFinish(const rules::ludo::FinishRecord& finish, bool gameOver) {

@@ -79,6 +79,16 @@ HandOff readHandOff(int gameMode) {
         for (int s = 0; s < rules::kMaxSeats; ++s) {
             if (game.seatType(s) == SeatType::CPU) h.names[static_cast<std::size_t>(s)] = "Bot";
         }
+    } else if (gameMode == static_cast<int>(GameMode::Online)) {
+        // Colours follow the server's seats, so that every player sees each seat in the same colour.
+        const int own = std::max(data.getIntegerForKey("myNo", 0), 0);
+        for (int s = 0; s < rules::kMaxSeats; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            h.colours[i] = s < h.setup.seats ? (own + s) % h.setup.seats : s;
+            h.names[i] = s == 0 ? data.getStringForKey("PlayerName", "")
+                                : data.getStringForKey(
+                                      fmt::format("opName{}", (own + s) % h.setup.seats + 1).c_str(), "");
+        }
     } else {
         h.colours[0] = storedColour(data, "compCoinNo");
         h.names[0] = data.getStringForKey("PlayerName", "");

@@ -11,7 +11,8 @@
 
 namespace ludo {
 
-MatchOverlays::MatchOverlays(match::MatchHost& host, engine::Node& boardLayer, engine::Vec2 homeAt)
+MatchOverlays::MatchOverlays(match::MatchHost& host, engine::Node& boardLayer, engine::Vec2 homeAt,
+                             match::OnlineBoard& board, const match::OnlineOptions& online)
     : layer_(host.matchLayer()), ledger_(host) {
     quit_ = std::make_unique<match::QuitPopup>(host, [this] { quit_->close(); });
     rules_ = std::make_unique<match::RulesHelp>(layer_, match::RulesHelpOptions{match::ludoRulePages()},
@@ -20,13 +21,19 @@ MatchOverlays::MatchOverlays(match::MatchHost& host, engine::Node& boardLayer, e
         host, [this] { result_->stopCelebration(); }, [] {});
     result_ = std::make_unique<match::ResultOverlay>(host, ledger_, match::resultOptions(match::Game::Ludo),
                                                      [this] { rate_->open(); });
+    online_ = std::make_unique<match::OnlineMatch>(host, board, ledger_, online);
+    online_->showResult = [this] { showResult(); };
     back_ = std::make_unique<match::BackHandler>(
-        host, match::MatchPanels{quit_.get(), result_.get(), nullptr, nullptr, rules_.get()},
+        host,
+        match::MatchPanels{quit_.get(), result_.get(), online_->reconnectNotice(),
+                           online_->roomDismissedNotice(), rules_.get()},
         match::backOptions(true));
 
     auto home = engine::MenuItemImage::create("btn_home.png", "btn_home.png", "disable_home_btn.png",
                                               [this](engine::Node*) { back_->backCall(); });
     home->setPosition(homeAt);
+    home->setEnabled(host.playMode() != GameMode::Online);
+    home_ = home.get();
     auto menu = engine::Menu::create({home});
     menu->setPosition(0, 0);
     boardLayer.addChild(std::move(menu), 110);
@@ -36,6 +43,10 @@ MatchOverlays::MatchOverlays(match::MatchHost& host, engine::Node& boardLayer, e
 
 MatchOverlays::~MatchOverlays() {
     engine::Director::instance().removeKeyListener(&layer_);
+}
+
+void MatchOverlays::setHomeEnabled(bool enabled) {
+    home_->setEnabled(enabled);
 }
 
 void MatchOverlays::showResult() {
@@ -48,6 +59,10 @@ void MatchOverlays::openRules() {
 
 bool MatchOverlays::rulesOpen() const {
     return rules_->isOpen();
+}
+
+bool MatchOverlays::rateStoreOpened() const {
+    return rate_->storeOpened();
 }
 
 }  // namespace ludo

@@ -24,7 +24,7 @@ const char* modeName(RuleMode mode) {
 
 }  // namespace
 
-ModeBadge::ModeBadge(engine::Node& layer, const BoardFrame& frame, RuleMode mode) {
+ModeBadge::ModeBadge(engine::Node& layer, const BoardFrame& frame, RuleMode mode) : mode_(mode) {
     auto badge = engine::Sprite::create(fmt::format("mode_{}.png", static_cast<int>(mode)));
     const float w = frame.screen.width, h = frame.screen.height;
     badge->setPosition(frame.seats() == 6 ? engine::Vec2{90, h / 1.2f + 136}
@@ -37,6 +37,7 @@ ModeBadge::ModeBadge(engine::Node& layer, const BoardFrame& frame, RuleMode mode
     label->enableOutline({0, 0, 0, 255}, 2);
     label->setPosition(s.width / 2, s.height / 2 + 5);
     label->setName("ChildLabel");
+    label_ = label.get();
     badge->addChild(std::move(label));
     badge_ = badge.get();
     layer.addChild(std::move(badge), 3);
@@ -44,6 +45,12 @@ ModeBadge::ModeBadge(engine::Node& layer, const BoardFrame& frame, RuleMode mode
 
 engine::Node& ModeBadge::node() const {
     return *badge_;
+}
+
+void ModeBadge::setMode(RuleMode mode) {
+    mode_ = mode;
+    badge_->setPicture(fmt::format("mode_{}.png", static_cast<int>(mode)));
+    label_->setString(translate(modeName(mode)));
 }
 
 bool ModeBadge::contains(engine::Vec2 p) const {

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Sprite;
-}
+class Label;
+}  // namespace engine
 
 namespace ludo {
 
@@ -16,9 +17,14 @@ class ModeBadge {
     /// `p` in the board layer's space.
     bool contains(engine::Vec2 p) const;
     engine::Node& node() const;
+    /// Shows another rule mode (a restored online match brings its own).
+    void setMode(RuleMode mode);
+    RuleMode mode() const { return mode_; }
 
   private:
     engine::Sprite* badge_ = nullptr;
+    engine::Label* label_ = nullptr;
+    RuleMode mode_ = RuleMode::Classic;
 };
 
 }  // namespace ludo

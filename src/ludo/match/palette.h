@@ -1,23 +1,12 @@
 #pragma once
-// The twelve seat colours of Ludo: the name that picks a token's picture, the strong tint of squares,
-// bases and tokens, and the light tint of the seat panels.
-#include <string>
-
-#include "engine/core/geometry.h"
+// The seat colours as the Ludo match names them.
+#include "match/seat_colours.h"
 
 namespace ludo {
 
-inline constexpr int kColours = 12;
-
-struct SeatColour {
-    const char* name;
-    engine::Color3B bright;
-    engine::Color3B light;
-};
-
-/// Colour number 0 .. 11; any other number gives colour 0.
-const SeatColour& seatColour(int number);
-/// The token picture of a colour, "c_<name>.png".
-std::string tokenPicture(int number);
+using match::kColours;
+using match::SeatColour;
+using match::seatColour;
+using match::tokenPicture;
 
 }  // namespace ludo

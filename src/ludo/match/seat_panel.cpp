@@ -119,6 +119,7 @@ void SeatPanel::buildFrames(int seat, const SeatLook& look) {
         engine::Sprite& diceBase = add("dice_bg.png", frame_.at(kDiceBases[i]), 1);
         engine::Sprite& avatar = add(tokenPicture(look.colour), avatarFrame.position(), 1);
         frames_[i] = &avatarFrame;
+        avatars_[i] = &avatar;
         diceBases_[i] = &diceBase;
         if (empty) {
             for (engine::Sprite* s : {&avatarFrame, &diceBase, &avatar}) s->setOpacity(0);
@@ -156,7 +157,47 @@ void SeatPanel::showPlace(int seat, int place) {
     label->enableOutline({0, 0, 0, 255}, 3);
     label->setBold(true);
     label->setPosition(anchor->position());
+    engine::Label*& shown = places_[static_cast<std::size_t>(seat)];
+    if (shown) shown->removeFromParent();
+    shown = label.get();
     layer_.addChild(std::move(label), 10);
+}
+
+void SeatPanel::clearHighlight() {
+    for (int s = 0; s < frame_.seats(); ++s) {
+        engine::Sprite* b = bases2_[static_cast<std::size_t>(s)];
+        b->stopAllActions();
+        b->setColor(engine::Color3B::kWhite);
+    }
+}
+
+void SeatPanel::showSeat(int seat, bool shown) {
+    if (seat < 0 || seat >= frame_.seats()) return;
+    const auto i = static_cast<std::size_t>(seat);
+    const uint8_t opacity = shown ? 255 : 0;
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(names_[i]), static_cast<engine::Node*>(frames_[i]),
+          static_cast<engine::Node*>(diceBases_[i]), static_cast<engine::Node*>(avatars_[i])})
+        if (n) n->setOpacity(opacity);
+}
+
+void SeatPanel::showLeft(int seat) {
+    if (seat < 0 || seat >= frame_.seats()) return;
+    const auto i = static_cast<std::size_t>(seat);
+    showSeat(seat, false);
+    for (engine::Sprite* b : {bases2_[i], bases3_[i]}) {
+        b->stopAllActions();
+        b->setVisible(false);
+    }
+    if (!leaveMarks_[i]) {
+        engine::Sprite& mark = add("gameLeave.png", bases1_[i]->position(), 4);
+        mark.setScale(frame_.fourSeats() ? 0.45f : 0.3f);
+        leaveMarks_[i] = &mark;
+    }
+}
+
+bool SeatPanel::leftShown(int seat) const {
+    return at(leaveMarks_, seat) != nullptr;
 }
 
 }  // namespace ludo

@@ -30,8 +30,17 @@ class SeatPanel {
 
     /// The pulse moves to `seat`; every other base stands white.
     void highlight(int seat);
-    /// Writes the place (0 is first) on a seat that finished.
+    /// Writes the place (0 is first) on a seat that finished, replacing a place written before.
     void showPlace(int seat, int place);
+    /// Every base stands white and still.
+    void clearHighlight();
+    /// Online: shows (opaque) or hides a seat's name and frames.
+    void showSeat(int seat, bool shown);
+    /// Online: the seat's player left; its name, frames and bases go and the leave marker shows.
+    void showLeft(int seat);
+    bool leftShown(int seat) const;
+    /// The avatar frame (4 seats) or name box of a seat, or null.
+    engine::Sprite* avatarFrame(int seat) const { return at(frames_, seat); }
     /// The base on which the dice stands at a seat (4 seats), or null.
     engine::Sprite* diceBase(int seat) const { return at(diceBases_, seat); }
     engine::Label* nameLabel(int seat) const { return at(names_, seat); }
@@ -50,6 +59,8 @@ class SeatPanel {
     std::array<SeatLook, rules::kMaxSeats> seats_;
     std::array<engine::Sprite*, rules::kMaxSeats> bases1_{}, bases2_{}, bases3_{}, frames_{}, diceBases_{};
     std::array<engine::Label*, rules::kMaxSeats> names_{};
+    std::array<engine::Label*, rules::kMaxSeats> places_{};
+    std::array<engine::Sprite*, rules::kMaxSeats> avatars_{}, leaveMarks_{};
 };
 
 }  // namespace ludo

@@ -241,4 +241,46 @@ std::string TokenView::disagreement(const rules::ludo::Table& table) const {
     return {};
 }
 
+void TokenView::showSeat(int seat, bool shown) {
+    for (int k = 0; k < kTokens; ++k)
+        if (engine::Sprite* s = token(seat, k)) s->setOpacity(shown ? 255 : 0);
+}
+
+void TokenView::clearSeat(int seat) {
+    for (int k = 0; k < kTokens; ++k) {
+        engine::Sprite* s = token(seat, k);
+        if (!s) return;
+        s->stopAllActions();
+        s->setTag(-1);
+        s->setName("N");
+        s->setScale(frame_.yardScale());
+        s->setPosition(frame_.yard(seat, k));
+        s->setOpacity(0);
+    }
+}
+
+void TokenView::place(const rules::ludo::Table& table) {
+    for (int s = 0; s < frame_.seats(); ++s) {
+        for (int k = 0; k < kTokens; ++k) {
+            engine::Sprite& sp = *token(s, k);
+            const TokenPos pos = table.at(rules::LocalSeat{s}, rules::TokenIndex{k});
+            sp.stopAllActions();
+            sp.setName("N");
+            sp.setRotation(0);
+            sp.setTag(pos.tag());
+            sp.setScale(pos.inYard() ? frame_.yardScale() : frame_.coinScale());
+            sp.setPosition(frame_.place(s, k, pos));
+        }
+    }
+    // Stacked tokens spread as they do after a move.
+    for (int s = 0; s < frame_.seats(); ++s)
+        for (int k = 0; k < kTokens; ++k) layout(token(s, k)->tag(), s);
+}
+
+void TokenView::freeze() {
+    for (int s = 0; s < frame_.seats(); ++s)
+        for (int k = 0; k < kTokens; ++k)
+            if (token(s, k)->tag() >= 0) token(s, k)->stopAllActions();
+}
+
 }  // namespace ludo

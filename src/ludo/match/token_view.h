@@ -43,6 +43,16 @@ class TokenView {
     /// table puts it (stacked tokens a little off); else the first token that does not, described.
     std::string disagreement(const rules::ludo::Table& table) const;
 
+    // Online play.
+    /// Shows (opaque) or hides (transparent) a seat's tokens.
+    void showSeat(int seat, bool shown);
+    /// A seat whose player left: its tokens stop, go back to their yard spots and vanish.
+    void clearSeat(int seat);
+    /// Puts every token where `table` has it, at once, each stopped and named "N".
+    void place(const rules::ludo::Table& table);
+    /// Stops every token that is out of its yard.
+    void freeze();
+
   private:
     void stepTo(engine::Sprite& s, engine::Vec2 to, float wait, bool sound);
     void walkBack(engine::Sprite& s, int seat, int token, int fromSquare, float wait);

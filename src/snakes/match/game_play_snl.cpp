@@ -8,6 +8,8 @@
 #include "engine/actions/act.h"
 #include "engine/core/director.h"
 #include "engine/nodes/sprite.h"
+#include "match/chat_panels.h"
+#include "match/player_card.h"
 #include "match/rate_us_popup.h"
 #include "services/game_utils.h"
 #include "services/root.h"
@@ -18,14 +20,6 @@
 #include "snakes/match/token_view.h"
 
 namespace {
-
-/// A match on this device asks nothing of the game server: every request is dropped.
-class NoServer final : public match::MatchServer {
-  public:
-    void leaveGame() override {}
-    bool leaveFriendsRoom() override { return false; }
-    void reportComputerWin(const std::string&) override {}
-};
 
 /// Half the height of the home button.
 constexpr float kHomeHalf = 42;
@@ -43,8 +37,7 @@ std::shared_ptr<engine::Scene> GamePlaySNL::scene(int playMode, int) {
     return scene;
 }
 
-GamePlaySNL::GamePlaySNL(int playMode)
-    : seating_(snakes::readSeating(playMode)), server_(std::make_unique<NoServer>()) {
+GamePlaySNL::GamePlaySNL(int playMode) : seating_(snakes::readSeating(playMode)) {
     Root::get()->loadAds(4);
     place_.screen = engine::Director::instance().visibleSize();
     place_.motionUnit = storedSpeed();
@@ -52,6 +45,8 @@ GamePlaySNL::GamePlaySNL(int playMode)
     build();
     if (playMode == 0 || playMode == 1) {
         GameUtils::get()->playSFX("ludo_start.mp3");
+        createPlayer();
+    } else if (online().requestRoom()) {
         createPlayer();
     }
 }
@@ -71,13 +66,17 @@ void GamePlaySNL::build() {
     auto bg = engine::Sprite::create("bg.jpg");
     bg->setPosition(place_.screen.width / 2, place_.screen.height / 2);
     hudLayer_->addChild(std::move(bg), -2);
-    seats_ = std::make_unique<snakes::SeatView>(*hudLayer_, place_, seating_);
     // On short screens the home button keeps inside the top edge.
     const float h = place_.screen.height;
     const engine::Vec2 homeAt{384, std::min(h / 1.2f + 136, h - kHomeHalf)};
+    seats_ = std::make_unique<snakes::SeatView>(*hudLayer_, place_, seating_, homeAt.y - kHomeHalf);
     dice_ = std::make_unique<snakes::DiceView>(*hudLayer_, place_, seats_->diceStandAt(0),
                                                homeAt.y - kHomeHalf, [this] { diceCall(); });
-    overlays_ = std::make_unique<snakes::MatchOverlays>(*this, *hudLayer_, homeAt);
+    match::OnlineOptions online;
+    online.game = match::Game::Snakes;
+    online.seats = snakes::kSeats;
+    overlays_ = std::make_unique<snakes::MatchOverlays>(*this, *hudLayer_, homeAt, *this, online);
+    buildChat();
 }
 
 void GamePlaySNL::createPlayer() {
@@ -89,13 +88,18 @@ void GamePlaySNL::createPlayer() {
 
     rules::snakes::MatchSetup setup;
     setup.kinds = seating_.kinds;
-    setup.board = snakes::readBoardFile();
+    // Online rooms play on the default board.
+    setup.board = isOnline() ? rules::snakes::Board::standard() : snakes::readBoardFile();
     game_ = rules::snakes::newGame(setup);
     board_ = std::make_unique<snakes::BoardView>(*hudLayer_, place_, game_.board);
     std::array<engine::Vec2, snakes::kSeats> waiting{};
     for (int s = 0; s < snakes::kSeats; ++s) waiting[static_cast<std::size_t>(s)] = seats_->waitingAt(s);
     tokens_ =
         std::make_unique<snakes::TokenView>(*hudLayer_, place_, *board_, game_.board, seating_, waiting);
+    if (isOnline()) {
+        createOnlineSeats();
+        return;
+    }
     if (isGameOver()) {
         spdlog::warn("Snakes & Ladders match with fewer than two seats in play; nothing to play");
         return;
@@ -104,7 +108,7 @@ void GamePlaySNL::createPlayer() {
     // the first roll.
     const int first = game_.current.value;
     if (isComputer(first)) {
-        after(0.5f, [this] { diceTouchCall(); });
+        after(0.5f, [this] { rollHere(); });
     } else {
         rollOpen_ = true;
         dice_->setEnabled(true);
@@ -135,6 +139,7 @@ match::SeatView GamePlaySNL::seat(int seat) const {
 }
 
 int GamePlaySNL::seatAtPlace(int place) const {
+    if (isOnline()) return online().seatAtPlace(place);
     if (place < 0 || place >= static_cast<int>(game_.ranking.size())) return -1;
     return game_.ranking[static_cast<std::size_t>(place)].value;
 }
@@ -143,6 +148,10 @@ bool GamePlaySNL::rateOpened() const {
     return overlays_->rate().storeOpened();
 }
 
-match::MatchServer& GamePlaySNL::server() {
-    return *server_;
+bool GamePlaySNL::isGameOver() const {
+    return isOnline() ? online().isGameOver() : game_.phase == rules::snakes::Phase::Over;
+}
+
+match::OnlineMatch& GamePlaySNL::online() const {
+    return overlays_->online();
 }

@@ -19,11 +19,15 @@ constexpr float kComputerWait = 0.5f;
 }  // namespace
 
 void GamePlaySNL::diceCall() {
+    if (isOnline()) {
+        online().diceTapped();
+        return;
+    }
     if (!rollOpen_ || game_.kind(game_.current) != SeatType::Human) return;
-    diceTouchCall();
+    rollHere();
 }
 
-void GamePlaySNL::diceTouchCall() {
+void GamePlaySNL::rollHere() {
     auto step = rules::snakes::roll(game_, rng_);
     if (!step) return;
     rollOpen_ = false;
@@ -63,7 +67,7 @@ void GamePlaySNL::passTurnTo(int seat) {
     dice_->pointAt(seat, game_.dice, person, seats_->diceStandAt(seat), seats_->baseAt(seat).y);
     if (isComputer(seat)) {
         dice_->setEnabled(false);
-        after(kComputerWait, [this] { diceTouchCall(); });
+        after(kComputerWait, [this] { rollHere(); });
         return;
     }
     rollOpen_ = true;

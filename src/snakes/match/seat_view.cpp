@@ -15,9 +15,24 @@ namespace {
 constexpr std::array<float, kSeats> kBaseX{75, 75, 693, 693};
 constexpr std::array<float, kSeats> kStandX{210, 210, 558, 558};
 constexpr std::array<float, kSeats> kRowY{-450, 445, 445, -450};
+/// A name beside its base: its centre from the base's centre across, and from the base's lower edge up.
+constexpr float kBesideX = 75;
+constexpr float kBesideLower = -30;
+constexpr float kBesideUpper = 150;
+/// A name across the lower rim: its centre from the base's lower edge up.
+constexpr float kInsideRim = 18;
 
-/// How far a name's centre keeps from the screen's edge.
-constexpr float kNameMargin = 22;
+/// How far a name's box keeps from the screen's edges.
+constexpr float kNameMargin = 4;
+/// On a screen too short for the names beside the bases, a name is written across the lower rim of its
+/// own base at this scale, so that it fits the base's width, and the seat picture moves up to make room.
+constexpr float kInsideScale = 0.75f;
+constexpr float kInsideLift = 8;
+/// The upper tokens' waiting place when the home button comes down between them.
+constexpr float kWaitingApart = 60;
+constexpr float kWaitingApartByHome = 78;
+/// Half the size of a token picture.
+constexpr float kTokenHalf = 35;
 
 bool upper(int seat) {
     return seat == 1 || seat == 2;
@@ -25,8 +40,9 @@ bool upper(int seat) {
 
 }  // namespace
 
-SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& seating)
+SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& seating, float homeBottom)
     : layer_(layer), place_(place) {
+    upperApart_ = homeBottom < baseAt(1).y + kTokenHalf ? kWaitingApartByHome : kWaitingApart;
     for (int seat = 0; seat < kSeats; ++seat) {
         const auto i = static_cast<std::size_t>(seat);
         const bool inPlay = rules::takesPart(seating.kinds[i]);
@@ -35,24 +51,16 @@ SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& 
         auto stand = engine::Sprite::create("dice_bg.png");
         stand->setPosition(diceStandAt(seat));
         auto picture = engine::Sprite::create(tokenPicture(seating.colours[i]));
-        picture->setPosition(baseAt(seat));
 
-        const float w = base->contentSize().width;
         auto name = GameUtils::createNewLabel("", "ObelixProIt-cyr.ttf", 30, {}, engine::text::HAlign::Center,
                                               engine::text::VAlign::Center);
         name->enableOutline({0, 0, 0, 255}, 2);
         match::setLableString(name.get(), seating.names[i], 150);
-        // The names stand beside the bases, toward the middle, under the lower seats and over the upper.
-        // On short screens they are pulled in over the base's edge so that they stay on screen.
-        const float bottom = baseAt(seat).y - base->contentSize().height / 2;
-        const float y = upper(seat) ? std::min(150.0f, place_.screen.height - kNameMargin - bottom)
-                                    : std::max(-30.0f, kNameMargin - bottom);
-        // Drawn in front of the bases, the stands and the seat pictures, which a name may reach over.
-        const engine::Vec2 corner{baseAt(seat).x - w / 2, bottom};
-        // Pulled in, it keeps to its own base, clear of the dice on the stand beside it.
-        const bool pulled = y != (upper(seat) ? 150.0f : -30.0f);
-        const float x = w / 2 + (pulled ? 0.0f : (seat < 2 ? 75.0f : -75.0f));
-        name->setPosition(corner + engine::Vec2{x, y});
+        const bool inside = !namesBeside(base->contentSize().height, name->contentSize().height);
+        const engine::Vec2 at = nameAt(seat, base->contentSize(), name->contentSize(), inside);
+        name->setPosition(at);
+        if (inside) name->setScale(kInsideScale);
+        picture->setPosition(baseAt(seat) + engine::Vec2{0, inside ? kInsideLift : 0.0f});
         names_[i] = name.get();
         bases_[i] = base.get();
         if (!inPlay) {
@@ -64,8 +72,30 @@ SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& 
         layer_.addChild(std::move(base), 0);
         layer_.addChild(std::move(stand), 0);
         layer_.addChild(std::move(picture), 1);
+        // In front of the bases, the stands and the seat pictures, which a name may reach over.
         layer_.addChild(std::move(name), 2);
     }
+}
+
+bool SeatView::namesBeside(float baseHeight, float nameHeight) const {
+    // The names beside the bases stand under the lower row and over the upper one: all four move inside
+    // together, so that the seats keep one look.
+    const float lowest = baseAt(0).y - baseHeight / 2 + kBesideLower - nameHeight / 2;
+    const float highest = baseAt(1).y - baseHeight / 2 + kBesideUpper + nameHeight / 2;
+    return lowest >= kNameMargin && highest <= place_.screen.height - kNameMargin;
+}
+
+engine::Vec2 SeatView::nameAt(int seat, engine::Size base, engine::Size name, bool inside) const {
+    const engine::Vec2 centre = baseAt(seat);
+    if (!inside) {
+        // Beside the base, toward the middle, under the lower seats and over the upper ones.
+        const float dx = seat < 2 ? kBesideX : -kBesideX;
+        return {centre.x + dx, centre.y - base.height / 2 + (upper(seat) ? kBesideUpper : kBesideLower)};
+    }
+    // Across the lower rim of the base, kept whole on the screen however long the name.
+    const float half = name.width * kInsideScale / 2;
+    const float x = std::clamp(centre.x, kNameMargin + half, place_.screen.width - kNameMargin - half);
+    return {x, centre.y - base.height / 2 + kInsideRim};
 }
 
 engine::Vec2 SeatView::baseAt(int seat) const {
@@ -80,7 +110,8 @@ engine::Vec2 SeatView::diceStandAt(int seat) const {
 
 engine::Vec2 SeatView::waitingAt(int seat) const {
     const auto i = static_cast<std::size_t>(seat);
-    return {place_.screen.width / 2 + (seat < 2 ? -60.0f : 60.0f), place_.screen.height / 2 + kRowY[i]};
+    const float apart = upper(seat) ? upperApart_ : kWaitingApart;
+    return {place_.screen.width / 2 + (seat < 2 ? -apart : apart), place_.screen.height / 2 + kRowY[i]};
 }
 
 void SeatView::showPlace(int seat, int place) {

@@ -1,6 +1,7 @@
 #pragma once
 // The four seats around the board: the seat base with the seat's token picture and name, the dice stand,
 // and the place a seat took when it finished. A seat that takes no part is drawn fully transparent.
+// The names stand beside the bases where the screen is tall enough, else across the bases' lower rims.
 #include <array>
 
 #include "engine/core/node.h"
@@ -16,7 +17,8 @@ namespace snakes {
 
 class SeatView {
   public:
-    SeatView(engine::Node& layer, const BoardPlace& place, const Seating& seating);
+    /// `homeBottom` is the lower edge of the home button, which the upper waiting tokens keep clear of.
+    SeatView(engine::Node& layer, const BoardPlace& place, const Seating& seating, float homeBottom);
 
     /// The centre of a seat's base and of its dice stand.
     engine::Vec2 baseAt(int seat) const;
@@ -31,8 +33,14 @@ class SeatView {
     engine::Sprite* base(int seat) const { return bases_[static_cast<std::size_t>(seat)]; }
 
   private:
+    /// The names fit beside the bases, under the lower row and over the upper one, inside the screen.
+    bool namesBeside(float baseHeight, float nameHeight) const;
+    engine::Vec2 nameAt(int seat, engine::Size base, engine::Size name, bool inside) const;
+
     engine::Node& layer_;
     BoardPlace place_;
+    /// How far the upper tokens wait from the middle.
+    float upperApart_ = 0;
     std::array<engine::Sprite*, kSeats> bases_{};
     std::array<engine::Label*, kSeats> names_{};
     std::array<engine::Label*, kSeats> places_{};

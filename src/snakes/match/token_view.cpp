@@ -192,4 +192,40 @@ std::string TokenView::disagreement(const rules::snakes::Game& game) const {
     return "";
 }
 
+void TokenView::showSeat(int seat, bool shown) {
+    engine::Sprite* s = token(seat);
+    if (!s) return;
+    kinds_[static_cast<std::size_t>(seat)] = shown ? SeatType::Human : SeatType::Empty;
+    s->setOpacity(shown ? 255 : 0);
+}
+
+void TokenView::clearSeat(int seat) {
+    engine::Sprite* s = token(seat);
+    if (!s) return;
+    const int square = s->tag();
+    s->stopAllActions();
+    s->setTag(-1);
+    s->setPosition(-1000, -1000);
+    showSeat(seat, false);
+    layout(square);
+}
+
+void TokenView::place(const std::array<rules::snakes::Square, kSeats>& squares) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        engine::Sprite& s = *tokens_[static_cast<std::size_t>(seat)];
+        const rules::snakes::Square square = squares[static_cast<std::size_t>(seat)];
+        s.stopAllActions();
+        s.setTag(square.tag());
+        s.setScale(1);
+        s.setPosition(square.onBoard() ? place_.square(square.index())
+                                       : waiting_[static_cast<std::size_t>(seat)]);
+    }
+    for (int seat = 0; seat < kSeats; ++seat) layout(tokens_[static_cast<std::size_t>(seat)]->tag());
+}
+
+void TokenView::freeze() {
+    for (engine::Sprite* s : tokens_)
+        if (s->tag() >= 0) s->stopAllActions();
+}
+
 }  // namespace snakes

@@ -35,6 +35,16 @@ class TokenView {
     /// square puts it; else the first token that does not, described.
     std::string disagreement(const rules::snakes::Game& game) const;
 
+    // Online play.
+    /// Shows a seat's token (it takes part) or hides it (it does not).
+    void showSeat(int seat, bool shown);
+    /// A seat whose player left: its token stops and leaves the board for good.
+    void clearSeat(int seat);
+    /// Puts every token on its square (or its waiting place) at once.
+    void place(const std::array<rules::snakes::Square, kSeats>& squares);
+    /// Stops every token on the board.
+    void freeze();
+
   private:
     void walk(engine::Sprite& s, const rules::snakes::MoveRecord& move, float jt, float st);
     /// Rides link `index` of the chain; each next link starts 1.21 s after this one.

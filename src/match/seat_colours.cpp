@@ -1,8 +1,8 @@
-#include "ludo/match/palette.h"
+#include "match/seat_colours.h"
 
 #include <array>
 
-namespace ludo {
+namespace match {
 namespace {
 
 constexpr std::array<SeatColour, kColours> kTable{{
@@ -30,4 +30,4 @@ std::string tokenPicture(int number) {
     return std::string("c_") + seatColour(number).name + ".png";
 }
 
-}  // namespace ludo
+}  // namespace match

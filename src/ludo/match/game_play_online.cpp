@@ -1,0 +1,185 @@
+// The online Ludo match: the server decides turns, rolls, movable tokens, moves and finishes, and the scene
+// shows them with the same animations as play on this device. The turn, the ring, auto-play, finishes and
+// the room are the shared online flow's; the board's part of it is here.
+#include <spdlog/spdlog.h>
+
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "engine/widgets/menu_item.h"
+#include "ludo/match/board_view.h"
+#include "ludo/match/dice_view.h"
+#include "ludo/match/game_play.h"
+#include "ludo/match/match_overlays.h"
+#include "ludo/match/mode_badge.h"
+#include "ludo/match/palette.h"
+#include "ludo/match/seat_panel.h"
+#include "ludo/match/token_view.h"
+#include "match/label_fit.h"
+#include "services/game_utils.h"
+
+namespace {
+
+/// The dice settles this long after a roll began, as on this device.
+constexpr float kRollSettle = 0.51f;
+
+}  // namespace
+
+void GamePlay::createOnlineSeats() {
+    // A rejoin shows the seats at once; the snapshot then says who plays. A new room waits for its start.
+    const bool rejoin = !online().waitingRoom();
+    for (int s = 0; s < frame_.seats(); ++s) {
+        const bool shown = rejoin && game_.inPlay(rules::LocalSeat{s});
+        seats_->showSeat(s, shown);
+        tokens_->showSeat(s, shown);
+    }
+    engine::Sprite* frame0 = seats_->avatarFrame(0);
+    online().buildRing(*boardLayer_, match::turnRingLook(frame_.fourSeats()),
+                       frame0 ? frame0->position() : dice_->button().position());
+}
+
+bool GamePlay::onlineTokenTap(engine::Vec2 onBoard) {
+    if (!choiceOpen_ || !online().ownTurn()) return false;
+    for (int k = 0; k < rules::ludo::kTokens; ++k) {
+        engine::Sprite* s = tokens_->token(0, k);
+        if (s && s->name() == "Y" && s->boundingBox().contains(onBoard)) {
+            choiceOpen_ = false;
+            online().server().moveToken(rules::TokenIndex{k});
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- MatchView, online ---
+
+void GamePlay::setHomeEnabled(bool enabled) {
+    overlays_->setHomeEnabled(enabled);
+    // The chat opens and closes with the match, as the home button does.
+    enableChat(enabled);
+}
+
+void GamePlay::onlineDiceTouchCall(int value) {
+    if (!tokens_ || value < 1 || value > 6) return;
+    online().resetRing();
+    game_.dice = value;
+    dice_->roll(value);
+    after(kRollSettle, [this] {
+        dice_->setEnabled(false);
+        dice_->hideHint();
+    });
+}
+
+void GamePlay::onlineCheckCoinMovePosiblity(rules::ludo::TokenMask movable) {
+    if (!tokens_ || !online().ownTurn()) return;
+    tokens_->calm(0);
+    tokens_->offerChoice(0, movable);
+    choiceOpen_ = true;
+}
+
+void GamePlay::onlinePlayerCoinTouch(rules::LocalSeat seat, rules::TokenIndex token) {
+    if (!tokens_ || seat.value < 0 || seat.value >= frame_.seats() || token.value < 0 ||
+        token.value >= rules::ludo::kTokens)
+        return;
+    online().resetRing();
+    choiceOpen_ = false;
+    tokens_->calm(seat.value);
+    // The server has decided the move; the table shows it, and the finish, another roll and the next turn
+    // come from the server's next events.
+    const rules::ludo::Moved moved = rules::ludo::moveToken(game_.table, seat, token, game_.dice);
+    game_.table = moved.table;
+    tokens_->playMove(moved.record, moveEffects());
+}
+
+void GamePlay::applySnapshot(const MatchSnapshot& snapshot) {
+    if (!tokens_) return;
+    steps_.setPaused(false);
+    timerNode_->stopAllActions();
+    choiceOpen_ = false;
+    badge_->setMode(snapshot.rule);
+    game_.table.mode = snapshot.rule;
+    for (int s = 0; s < frame_.seats(); ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        game_.kinds[i] = snapshot.kind[i];
+        game_.table.tokens[i] = snapshot.ludo[i];
+        game_.table.hasCaptured[i] = snapshot.hasKilled[i];
+        if (snapshot.faces) match::setLableString(seats_->nameLabel(s), (*snapshot.faces)[i].name, 150);
+    }
+    if (snapshot.dice >= 1 && snapshot.dice <= 6) {
+        game_.dice = snapshot.dice;
+        dice_->showFace(snapshot.dice);
+    }
+    tokens_->place(game_.table);
+    for (int s = 0; s < frame_.seats(); ++s)
+        if (game_.table.hasCaptured[static_cast<std::size_t>(s)] && snapshot.rule == RuleMode::Quick)
+            board_->openHomeColumn(s, 0);
+    online().applySnapshot(snapshot);
+    overlays_->setHomeEnabled(true);
+    enableChat(true);
+}
+
+void GamePlay::suspendForReconnect() {
+    // Before the screen is complete there is nothing to freeze, and no room to come back to.
+    if (!tokens_ || !isOnline()) return;
+    online().suspend();
+}
+
+void GamePlay::showOpponent(const OpponentInfo& info) {
+    if (!seats_ || info.seat.value <= 0 || info.seat.value >= frame_.seats()) return;
+    handOff_.names[static_cast<std::size_t>(info.seat.value)] = info.name;
+    match::setLableString(seats_->nameLabel(info.seat.value), info.name, 150);
+}
+
+// --- match::OnlineBoard ---
+
+void GamePlay::showTurnStart(int seat) {
+    seats_->highlight(seat);
+    dice_->showFace(game_.dice);
+    engine::Sprite* base = seats_->diceBase(seat);
+    dice_->pointAt(seat, seat == 0, base ? base->position() : dice_->button().position());
+}
+
+engine::Vec2 GamePlay::ringAt(int seat) const {
+    engine::Sprite* frame = frame_.fourSeats() ? seats_->avatarFrame(seat) : nullptr;
+    if (frame) return frame->position();
+    const engine::Vec2 dice = dice_->button().position();
+    return {dice.x - 0.3f, dice.y + 4.5f};
+}
+
+engine::Color3B GamePlay::brightColour(int seat) const {
+    if (seat < 0 || seat >= rules::kMaxSeats) return engine::Color3B::kWhite;
+    return ludo::seatColour(handOff_.colours[static_cast<std::size_t>(seat)]).bright;
+}
+
+void GamePlay::showPlaceNumber(int seat, int number, bool sound) {
+    if (sound) GameUtils::get()->playSFX("king.mp3");
+    seats_->showPlace(seat, number - 1);
+}
+
+void GamePlay::clearSeat(int seat) {
+    tokens_->clearSeat(seat);
+    seats_->showLeft(seat);
+    if (seat >= 0 && seat < rules::kMaxSeats) game_.table.tokens[static_cast<std::size_t>(seat)] = {};
+}
+
+void GamePlay::revealSeats(const std::array<bool, rules::kMaxSeats>& human) {
+    for (int s = 0; s < frame_.seats(); ++s) {
+        const bool plays = human[static_cast<std::size_t>(s)];
+        if (seats_->leftShown(s)) continue;
+        game_.kinds[static_cast<std::size_t>(s)] = plays ? SeatType::Human : SeatType::Empty;
+        seats_->showSeat(s, plays);
+        tokens_->showSeat(s, plays);
+    }
+}
+
+void GamePlay::freezeBoard() {
+    timerNode_->stopAllActions();
+    choiceOpen_ = false;
+    dice_->button().stopAllActions();
+    dice_->hideHint();
+    if (engine::Sprite* base = seats_->diceBase(online().currentSeat().value_or(rules::LocalSeat{0}).value))
+        dice_->button().setPosition(base->position().x, base->position().y + 2);
+    dice_->button().setScale(frame_.fourSeats() ? 1.0f : 0.85f);
+    if (engine::Label* name = seats_->nameLabel(0)) name->stopAllActions();
+    tokens_->freeze();
+    seats_->clearHighlight();
+}

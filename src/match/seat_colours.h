@@ -1,0 +1,23 @@
+#pragma once
+// The twelve seat colours that both games' tokens come in: the name that picks a token's picture, the
+// strong tint of squares, bases, tokens and the turn ring, and the light tint of the seat panels.
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace match {
+
+inline constexpr int kColours = 12;
+
+struct SeatColour {
+    const char* name;
+    engine::Color3B bright;
+    engine::Color3B light;
+};
+
+/// Colour number 0 .. 11; any other number gives colour 0.
+const SeatColour& seatColour(int number);
+/// The token picture of a colour, "c_<name>.png".
+std::string tokenPicture(int number);
+
+}  // namespace match

@@ -1,0 +1,107 @@
+// The online Snakes & Ladders match driven as the online client drives it: each server event is the
+// MatchView call that its handler makes, and what the match sends is recorded in place of the server.
+#include <gtest/gtest.h>
+
+#include "../app/app_fixture.h"
+#include "../match/online_recorder.h"
+#include "engine/core/director.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "match/turn_ring.h"
+#include "services/user_data.h"
+#include "snakes/match/game_play_snl.h"
+#include "snakes/match/seat_view.h"
+#include "snakes/match/token_view.h"
+
+namespace {
+
+using rules::LocalSeat;
+using Sent = std::vector<std::string>;
+
+class SnakesOnline : public AppFixture {
+  protected:
+    GamePlaySNL& start() {
+        boot();
+        GameUtils& g = *GameUtils::get();
+        g.SpeedBar = 0.2f;
+        g.isPWF = g.isPWFJoiner = g.isRejoinInGame = false;
+        g.playerMode = {0, 2, 0, 2, 2, 2};
+        UserData& data = *UserData::get();
+        data.setIntegerForKey("ompTotalPlayer", 0);
+        data.setIntegerForKey("myNo", 1);
+        data.setBoolForKey("ReJoin", false);
+        g.createScene(static_cast<int>(SceneId::SNLMatch), static_cast<int>(GameMode::Online), 0);
+        frames(1);
+        for (const auto& child : engine::Director::instance().runningScene()->children())
+            if (auto* gp = dynamic_cast<GamePlaySNL*>(child.get())) return *gp;
+        throw std::runtime_error("no Snakes & Ladders match on screen");
+    }
+    void seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 30); ++i) app_->runtime().frame(1.0 / 30, false);
+    }
+    match::testing::RecordedServer server_;
+};
+
+TEST_F(SnakesOnline, ATurnShowsTheServersRollAndMoveAndItsFinishes) {
+    GamePlaySNL& gp = start();
+    EXPECT_EQ(server_.take(), Sent{"play 2"});
+    EXPECT_EQ(gp.tokens(), nullptr) << "the seats wait for the server to name the own seat";
+    gp.createPlayer();
+    OnlineStart begin;
+    begin.human = {true, false, true, false, false, false};
+    gp.onlineGameStart(begin);
+    EXPECT_EQ(gp.tokens()->token(1)->opacity(), 0);
+
+    gp.onlineSetDiceEnabled(true);
+    gp.onlineSetDiceColor(LocalSeat{0});
+    EXPECT_TRUE(gp.online().ring()->running());
+    gp.diceCall();
+    gp.diceCall();
+    EXPECT_EQ(server_.take(), Sent{"dice"});
+    gp.onlineDiceTouchCall(1);
+    EXPECT_FALSE(gp.online().ring()->running());
+    gp.onlineafterDiceTouch();
+    seconds(2);
+    EXPECT_EQ(gp.tokens()->token(0)->tag(), 0) << "a 1 brings the token onto the first square";
+    EXPECT_EQ(gp.tokens()->disagreement(gp.rulesState()), "");
+
+    gp.onlinePlayerWin({LocalSeat{2}, 0});
+    ASSERT_NE(gp.seats()->placeLabel(2), nullptr);
+    EXPECT_EQ(gp.seats()->placeLabel(2)->string(), "1");
+    EXPECT_FALSE(gp.isGameOver());
+    gp.onlineResult({LocalSeat{0}, 1});
+    EXPECT_TRUE(gp.isGameOver());
+    EXPECT_EQ(gp.seatAtPlace(0), 2);
+    EXPECT_EQ(gp.seatAtPlace(1), 0);
+}
+
+TEST_F(SnakesOnline, TheOwnRingRunningOutIsAutoPlayThatTheNextDiceTapEnds) {
+    GamePlaySNL& gp = start();
+    gp.createPlayer();
+    server_.take();
+    gp.onlineSetDiceColor(LocalSeat{0});
+    seconds(11);
+    ASSERT_TRUE(gp.isAutoPlay());
+    gp.diceCall();
+    EXPECT_EQ(server_.take(), Sent{"UIA"});
+    gp.diceCall();
+    EXPECT_EQ(server_.take(), Sent{"dice"});
+}
+
+TEST_F(SnakesOnline, ALeaverLeavesTheBoardAndItsSnapshotSeatStaysEmpty) {
+    GamePlaySNL& gp = start();
+    gp.createPlayer();
+    gp.onlinePlayerLeave({LocalSeat{2}, 3});
+    EXPECT_EQ(gp.tokens()->token(2)->tag(), -1);
+    MatchSnapshot snapshot;
+    snapshot.kind[0] = snapshot.kind[2] = SeatType::Human;
+    snapshot.left[2] = true;
+    snapshot.snakes[0] = rules::snakes::Square::at(41);
+    gp.applySnapshot(snapshot);
+    gp.applySnapshot(snapshot);
+    EXPECT_EQ(gp.tokens()->token(0)->tag(), 41);
+    EXPECT_EQ(gp.tokens()->token(2)->opacity(), 0);
+    EXPECT_EQ(gp.seats()->placeLabel(2), nullptr) << "a leaver shows no place";
+}
+
+}  // namespace
