@@ -12,7 +12,6 @@ struct GameKeys {
     const char* randomWins;     ///< wins in a random online match
     const char* friendsWins;    ///< wins in a friends room
     const char* friendsPlays;   ///< friends rooms entered; an entry refunded takes one back
-    const char* isLudo;         ///< the "isLudo" value of the win report
 };
 
 const GameKeys& gameKeys(Game game);

@@ -47,8 +47,8 @@ class MatchServer {
     virtual void leaveGame() = 0;
     /// Leaves the friends waiting room before its start ("LRvsF"); false when the request could not be sent.
     virtual bool leaveFriendsRoom() = 0;
-    /// Reports a win against the computer with its JSON payload.
-    virtual void reportComputerWin(const std::string& payload) = 0;
+    /// Reports the games against the computer of `game`, played and won, after a win ("UVCWP").
+    virtual void reportComputerWin(Game game, int played, int won) = 0;
 };
 
 class MatchHost {

@@ -24,25 +24,6 @@ void lower(const char* key) {
     data().setIntegerForKey(key, value > 0 ? value - 1 : 0);
 }
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[u >> 4];
-            out += hex[u & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 int storedAmount(const char* key) {
@@ -63,11 +44,6 @@ int playersInMatch(const MatchHost& host) {
     int count = 0;
     for (int seat = 0; seat < host.seatCount(); ++seat) count += rules::takesPart(host.seat(seat).kind);
     return count;
-}
-
-std::string computerWinPayload(const std::string& id, int plays, int wins, const char* isLudo) {
-    return "{\"uId\":" + jsonString(id) + " , \"vsCompPlay\":\"" + std::to_string(plays) +
-           "\" , \"vsCompWin\":\"" + std::to_string(wins) + "\" , \"isLudo\":\"" + isLudo + "\" }";
 }
 
 bool MatchLedger::localPlaceEarns() const {
@@ -98,9 +74,8 @@ void MatchLedger::bookComputerWin() {
         data().setBoolForKey("isUpdateData", true);
         return;
     }
-    host_.server().reportComputerWin(
-        computerWinPayload(data().getStringForKey("myID", ""), data().getIntegerForKey(keys.computerPlays, 0),
-                           data().getIntegerForKey(keys.computerWins, 0), keys.isLudo));
+    host_.server().reportComputerWin(host_.game(), data().getIntegerForKey(keys.computerPlays, 0),
+                                     data().getIntegerForKey(keys.computerWins, 0));
 }
 
 void MatchLedger::bookOnlinePlace() {

@@ -45,6 +45,5 @@ class MatchLedger {
 };
 
 /// The win report against the computer, as JSON with every value a string.
-std::string computerWinPayload(const std::string& id, int plays, int wins, const char* isLudo);
 
 }  // namespace match

@@ -7,11 +7,15 @@
 namespace match {
 namespace {
 
+protocol::Game wireGame(Game game) {
+    return game == Game::Ludo ? protocol::Game::Ludo : protocol::Game::Snakes;
+}
+
 class NoServer final : public OnlineServer {
   public:
     void leaveGame() override {}
     bool leaveFriendsRoom() override { return false; }
-    void reportComputerWin(const std::string&) override {}
+    void reportComputerWin(Game, int, int) override {}
     void askForRoom(const RoomAsk&) override {}
     void rejoinRoom() override {}
     void startFriendsRoom() override {}
@@ -29,9 +33,11 @@ class ClientServer final : public OnlineServer {
         client().leaveRoomvsFriend();
         return true;
     }
-    void reportComputerWin(const std::string&) override {}
+    void reportComputerWin(Game game, int played, int won) override {
+        client().updateVsCPUwinAndPlay(played, won, wireGame(game));
+    }
     void askForRoom(const RoomAsk& ask) override {
-        const protocol::Game game = ask.game == Game::Ludo ? protocol::Game::Ludo : protocol::Game::Snakes;
+        const protocol::Game game = wireGame(ask.game);
         if (ask.friendsRoom)
             client().createRoom(ask.roomSize, game);
         else

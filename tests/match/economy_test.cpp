@@ -77,8 +77,7 @@ TEST_F(Economy, AWinAgainstTheComputerIsReportedOnceOnlineAndFlaggedOffline) {
     result.show();
     result.show();
     ASSERT_EQ(host_.fakeServer.calls.size(), 1u);
-    EXPECT_EQ(host_.fakeServer.calls[0],
-              R"(UVCWP {"uId":"me \"1\"" , "vsCompPlay":"7" , "vsCompWin":"4" , "isLudo":"1" })");
+    EXPECT_EQ(host_.fakeServer.calls[0], "UVCWP ludo 7 4");
     EXPECT_FALSE(UserData::get()->getBoolForKey("isUpdateData", false));
 
     UserData::get()->setBoolForKey("isOnline", false);

@@ -26,7 +26,10 @@ class FakeServer final : public MatchServer {
         return sent;
     }
     bool sent = true;
-    void reportComputerWin(const std::string& payload) override { calls.push_back("UVCWP " + payload); }
+    void reportComputerWin(Game game, int played, int won) override {
+        calls.push_back(std::string("UVCWP ") + (game == Game::Ludo ? "ludo " : "snakes ") +
+                        std::to_string(played) + " " + std::to_string(won));
+    }
     std::vector<std::string> calls;
 };
 

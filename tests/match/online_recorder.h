@@ -18,7 +18,7 @@ class RecordingServer final : public OnlineServer {
         sent_.push_back("LRvsF");
         return true;
     }
-    void reportComputerWin(const std::string&) override { sent_.push_back("UVCWP"); }
+    void reportComputerWin(Game, int, int) override { sent_.push_back("UVCWP"); }
     void askForRoom(const RoomAsk& ask) override {
         sent_.push_back(std::string(ask.friendsRoom ? "vsFriendCreateRoom " : "play ") +
                         std::to_string(ask.roomSize));
