@@ -17,6 +17,8 @@ namespace {
 
 /// The result overlay of a local finish waits this long, so that the place number is seen first.
 constexpr float kOwnFinishPause = 1.0f;
+/// A downloaded opponent picture fills the seat's frame at this width.
+constexpr float kSeatPictureWidth = 110;
 /// A result overlay shown already is rebuilt after this pause.
 constexpr float kRebuildPause = 0.2f;
 
@@ -190,6 +192,9 @@ bool OnlineMatch::hasFinished(int seat) const {
 void OnlineMatch::gameStarted(const OnlineStart& start) {
     if (waiting_) waiting_->hide();
     board_.revealSeats(start.human);
+    for (int s = 0; s < options_.seats; ++s)
+        if (const std::string& picture = start.picture[static_cast<std::size_t>(s)]; !picture.empty())
+            board_.showSeatPicture(s, picture, kSeatPictureWidth);
     GameUtils::get()->playSFX("ludo_start.mp3");
 }
 

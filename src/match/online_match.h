@@ -42,6 +42,8 @@ class OnlineBoard {
     virtual void showPlaceNumber(int seat, int number, bool sound) = 0;
     /// Empties the seat of a player who left.
     virtual void clearSeat(int seat) = 0;
+    /// Shows a downloaded picture (a file) as a seat's avatar, `width` units wide.
+    virtual void showSeatPicture(int seat, const std::string& path, float width) = 0;
     /// Shows the seats that a started match plays with and hides the others.
     virtual void revealSeats(const std::array<bool, rules::kMaxSeats>& human) = 0;
     /// Stops what moves on the board (tokens, dice, arrow, delayed re-layouts).

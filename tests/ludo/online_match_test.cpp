@@ -2,9 +2,12 @@
 // that its handler makes, and what the match sends is recorded in place of the game server.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../app/app_fixture.h"
 #include "../match/online_recorder.h"
 #include "engine/core/director.h"
+#include "engine/io/files.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/sprite.h"
@@ -203,6 +206,28 @@ TEST_F(LudoOnline, EventsBeforeTheSeatsExistAreIgnored) {
     gp.suspendForReconnect();
     EXPECT_EQ(gp.tokens(), nullptr);
     EXPECT_FALSE(UserData::get()->getBoolForKey("ReJoin", false)) << "nothing to come back to yet";
+}
+
+TEST_F(LudoOnline, DownloadedPicturesFillTheirSeatsFrame) {
+    GamePlay& gp = *start();
+    gp.createPlayer();
+    const auto sample = engine::Director::instance().files().fullPath("sparkle.png");
+    ASSERT_TRUE(sample);
+    const std::filesystem::path picture = dir_ / "player2.png";
+    std::filesystem::copy_file(*sample, picture);
+    OnlineStart start;
+    start.human = {true, false, true, false, false, false};
+    start.picture[2] = picture.string();
+    gp.onlineGameStart(start);
+    const engine::Sprite* avatar = gp.seatPanel()->avatar(2);
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->picture(), picture.string());
+    EXPECT_FLOAT_EQ(avatar->contentSize().width * avatar->scaleX(), 110);
+
+    // A picture that arrives later goes to its seat the same way; a seat off the board is left alone.
+    gp.showSeatPicture(0, picture.string(), 110);
+    EXPECT_EQ(gp.seatPanel()->avatar(0)->picture(), picture.string());
+    gp.showSeatPicture(7, picture.string(), 110);
 }
 
 TEST_F(LudoOnline, ALeaverEmptiesItsSeatAndTheFinalResultPaysOnce) {

@@ -76,7 +76,7 @@ class GamePlay : public engine::Layer, public match::OnlineScene, public match::
 
     // MatchView
     int boardSeats() const override { return frame_.seats(); }
-    void showSeatPicture(int, const std::string&, float) override {}
+    void showSeatPicture(int seat, const std::string& path, float width) override;
     int gameMode() const override { return handOff_.gameMode; }
     void suspendForReconnect() override;
     bool rateOpened() const override;

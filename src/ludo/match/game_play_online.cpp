@@ -161,6 +161,10 @@ void GamePlay::clearSeat(int seat) {
     if (seat >= 0 && seat < rules::kMaxSeats) game_.table.tokens[static_cast<std::size_t>(seat)] = {};
 }
 
+void GamePlay::showSeatPicture(int seat, const std::string& path, float width) {
+    seats_->showPicture(seat, path, width);
+}
+
 void GamePlay::revealSeats(const std::array<bool, rules::kMaxSeats>& human) {
     for (int s = 0; s < frame_.seats(); ++s) {
         const bool plays = human[static_cast<std::size_t>(s)];

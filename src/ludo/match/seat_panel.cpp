@@ -111,6 +111,13 @@ void SeatPanel::buildSeat(int seat, const SeatLook& look) {
     }
 }
 
+void SeatPanel::showPicture(int seat, const std::string& path, float width) {
+    engine::Sprite* avatar = at(avatars_, seat);
+    if (avatar == nullptr) return;
+    avatar->setPicture(path);
+    if (const float w = avatar->contentSize().width; w > 0) avatar->setScale(width / w);
+}
+
 void SeatPanel::buildFrames(int seat, const SeatLook& look) {
     const auto i = static_cast<std::size_t>(seat);
     const bool empty = !rules::takesPart(look.kind);

@@ -39,6 +39,10 @@ class SeatPanel {
     /// Online: the seat's player left; its name, frames and bases go and the leave marker shows.
     void showLeft(int seat);
     bool leftShown(int seat) const;
+    /// Shows a downloaded picture (a file) as the seat's avatar, `width` units wide (4 seats only).
+    void showPicture(int seat, const std::string& path, float width);
+    /// The avatar in a seat's frame (4 seats), or null.
+    engine::Sprite* avatar(int seat) const { return at(avatars_, seat); }
     /// The avatar frame (4 seats) or name box of a seat, or null.
     engine::Sprite* avatarFrame(int seat) const { return at(frames_, seat); }
     /// The base on which the dice stands at a seat (4 seats), or null.

@@ -69,7 +69,7 @@ class GamePlaySNL : public engine::Layer, public match::OnlineScene, public matc
 
     // MatchView
     int boardSeats() const override { return snakes::kSeats; }
-    void showSeatPicture(int, const std::string&, float) override {}
+    void showSeatPicture(int seat, const std::string& path, float width) override;
     int gameMode() const override { return seating_.gameMode; }
     void suspendForReconnect() override;
     bool rateOpened() const override;

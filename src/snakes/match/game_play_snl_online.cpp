@@ -85,6 +85,10 @@ void GamePlaySNL::suspendForReconnect() {
 
 // --- match::OnlineBoard ---
 
+void GamePlaySNL::showSeatPicture(int seat, const std::string& path, float width) {
+    if (seats_) seats_->showPicture(seat, path, width);
+}
+
 void GamePlaySNL::showTurnStart(int seat) {
     dice_->pointAt(seat, game_.dice, seat == 0, seats_->diceStandAt(seat), seats_->baseAt(seat).y);
 }

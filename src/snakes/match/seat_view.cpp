@@ -40,6 +40,13 @@ bool upper(int seat) {
 
 }  // namespace
 
+void SeatView::showPicture(int seat, const std::string& path, float width) {
+    if (seat < 0 || seat >= kSeats) return;
+    engine::Sprite& picture = *pictures_[static_cast<std::size_t>(seat)];
+    picture.setPicture(path);
+    if (const float w = picture.contentSize().width; w > 0) picture.setScale(width / w);
+}
+
 SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& seating, float homeBottom)
     : layer_(layer), place_(place) {
     upperApart_ = homeBottom < baseAt(1).y + kTokenHalf ? kWaitingApartByHome : kWaitingApart;
@@ -63,6 +70,7 @@ SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& 
         picture->setPosition(baseAt(seat) + engine::Vec2{0, inside ? kInsideLift : 0.0f});
         names_[i] = name.get();
         bases_[i] = base.get();
+        pictures_[i] = picture.get();
         if (!inPlay) {
             for (engine::Node* n :
                  {static_cast<engine::Node*>(base.get()), static_cast<engine::Node*>(stand.get()),

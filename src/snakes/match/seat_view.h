@@ -31,6 +31,8 @@ class SeatView {
     engine::Label* nameLabel(int seat) const { return names_[static_cast<std::size_t>(seat)]; }
     engine::Label* placeLabel(int seat) const { return places_[static_cast<std::size_t>(seat)]; }
     engine::Sprite* base(int seat) const { return bases_[static_cast<std::size_t>(seat)]; }
+    /// Shows a downloaded picture (a file) in the seat's frame, `width` units wide.
+    void showPicture(int seat, const std::string& path, float width);
 
   private:
     /// The names fit beside the bases, under the lower row and over the upper one, inside the screen.
@@ -41,7 +43,7 @@ class SeatView {
     BoardPlace place_;
     /// How far the upper tokens wait from the middle.
     float upperApart_ = 0;
-    std::array<engine::Sprite*, kSeats> bases_{};
+    std::array<engine::Sprite*, kSeats> bases_{}, pictures_{};
     std::array<engine::Label*, kSeats> names_{};
     std::array<engine::Label*, kSeats> places_{};
 };
