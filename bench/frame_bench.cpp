@@ -5,7 +5,8 @@
 // For the busiest screens it splits a frame into updating and submitting (the scene graph's step and
 // its draw calls handed to SDL, nothing rasterised yet) and the whole frame (with SDL's present), and
 // replays the same frame's recorded SDL calls from a bare loop, so that the engine's cost shows against
-// SDL's own. It also counts the textures made and labels laid out while a screen stands still.
+// SDL's own. A software OpenGL is waited for after each present, in the game's frames and the bare loop's
+// alike. It also counts the textures made and labels laid out while a screen stands still.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -83,7 +84,7 @@ void run(double seconds) {
 void frame() {
     director().step(1.0 / 60);
     director().render();
-    SDL_RenderPresent(sdl());
+    director().renderer()->present();
 }
 
 std::optional<InspectedNode> find(const std::string& picture) {
@@ -126,6 +127,8 @@ void replay(const engine::RenderTrace& trace) {
         }
     }
     SDL_RenderPresent(sdl());
+    // A bare loop on a software OpenGL must wait for its frames as the game does, or they pile up.
+    director().renderer()->finishFrame();
 }
 
 /// Frame figures of the screen on show; `motion` runs before each frame (a drag, say).
@@ -138,7 +141,7 @@ void measureScreen(const char* name, int frames, const std::function<void(int)>&
         director().step(1.0 / 60);
         director().render();
         submit.push_back(msSince(t0));
-        SDL_RenderPresent(sdl());
+        director().renderer()->present();
         whole.push_back(msSince(t0));
     }
     const long texturesMade = engine::RenderCounters::texturesMade - texturesBefore;
@@ -157,7 +160,9 @@ void measureScreen(const char* name, int frames, const std::function<void(int)>&
 }
 
 /// Frames while nothing on the screen changes its text or pictures: what they make should be nothing.
+/// The screen is drawn once first, as its first frame draws everything.
 void measureStill(const char* name, int frames) {
+    frame();
     const long textures = engine::RenderCounters::texturesMade;
     const long labels = engine::RenderCounters::labelsRasterised;
     for (int i = 0; i < frames; ++i) frame();
@@ -280,6 +285,8 @@ int main(int argc, char** argv) {
     const double after = residentMb();
     std::printf("\nFirst frame after launch: %.1f ms\n", firstFrame);
     std::printf("Resident memory: %.1f MB; 200 more scene changes added %.2f MB\n", after, after - before);
+    std::printf("Textures alive: %ld, %.1f MB of pixels\n", engine::RenderCounters::texturesLive,
+                static_cast<double>(engine::RenderCounters::textureBytesLive) / (1024 * 1024));
 
     app.reset();
     std::filesystem::remove_all(data);

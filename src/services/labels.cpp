@@ -18,13 +18,17 @@ std::shared_ptr<engine::Label> GameUtils::createNewLabel(std::string text, std::
     const int language = UserData::get()->getIntegerForKey("launguage_id", 0);
     // Other languages use the system font, which falls back to a font that has the script.
     const bool systemFont = language != 0;
-    auto label =
-        engine::Label::create(text, systemFont ? "Arial Rounded MT Bold" : std::move(fontFile), size);
-    label->setOverflow(engine::text::Overflow::Shrink);
-    label->setDimensions(dimensions.width, dimensions.height);
-    label->setAlignment(h, v);
-    if (systemFont) label->setBold(true);
-    return label;
+    // The whole style at once: the label is measured once, not after every setting.
+    engine::text::TextStyle style;
+    style.font = systemFont ? "Arial Rounded MT Bold" : std::move(fontFile);
+    style.size = size;
+    style.overflow = engine::text::Overflow::Shrink;
+    style.boxWidth = dimensions.width;
+    style.boxHeight = dimensions.height;
+    style.hAlign = h;
+    style.vAlign = v;
+    style.bold = systemFont;
+    return engine::Label::create(text, style);
 }
 
 namespace {

@@ -51,7 +51,7 @@ class Reader {
             entries.insert_or_assign(textOf(key), std::move(*value));
             key = valueNode;
         }
-        return Value(std::move(entries));
+        return std::optional<Value>(std::in_place, std::move(entries));
     }
 
     std::optional<Value> readArray(const pugi::xml_node& node, int depth) {
@@ -61,7 +61,7 @@ class Reader {
             if (!value) return std::nullopt;
             items.push_back(std::move(*value));
         }
-        return Value(std::move(items));
+        return std::optional<Value>(std::in_place, std::move(items));
     }
 
     std::optional<Value> readInteger(const pugi::xml_node& node) {

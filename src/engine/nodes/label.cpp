@@ -54,30 +54,35 @@ void Label::setString(std::string_view utf8) {
 }
 
 void Label::setStyle(const text::TextStyle& style) {
+    if (style == style_) return;
     style_ = style;
     restyle();
 }
 
 void Label::setFont(std::string font) {
-    style_.font = std::move(font);
-    restyle();
+    text::TextStyle s = style_;
+    s.font = std::move(font);
+    setStyle(s);
 }
 
 void Label::setFontSize(float size) {
-    style_.size = size;
-    restyle();
+    text::TextStyle s = style_;
+    s.size = size;
+    setStyle(s);
 }
 
 void Label::setDimensions(float width, float height) {
-    style_.boxWidth = width;
-    style_.boxHeight = height;
-    restyle();
+    text::TextStyle s = style_;
+    s.boxWidth = width;
+    s.boxHeight = height;
+    setStyle(s);
 }
 
 void Label::setAlignment(HAlign h, VAlign v) {
-    style_.hAlign = h;
-    style_.vAlign = v;
-    restyle();
+    text::TextStyle s = style_;
+    s.hAlign = h;
+    s.vAlign = v;
+    setStyle(s);
 }
 
 void Label::setHorizontalAlignment(HAlign h) {
@@ -88,32 +93,38 @@ void Label::setVerticalAlignment(VAlign v) {
 }
 
 void Label::setOverflow(Overflow overflow) {
-    style_.overflow = overflow;
-    restyle();
+    text::TextStyle s = style_;
+    s.overflow = overflow;
+    setStyle(s);
 }
 
 void Label::setWrap(bool on) {
-    style_.wrap = on;
-    restyle();
+    text::TextStyle s = style_;
+    s.wrap = on;
+    setStyle(s);
 }
 
 void Label::setBold(bool on) {
-    style_.bold = on;
-    restyle();
+    text::TextStyle s = style_;
+    s.bold = on;
+    setStyle(s);
 }
 
 void Label::setUnderline(bool on) {
-    style_.underline = on;
-    restyle();
+    text::TextStyle s = style_;
+    s.underline = on;
+    setStyle(s);
 }
 
 void Label::setLineSpacing(float extra) {
-    style_.lineSpacing = extra;
-    restyle();
+    text::TextStyle s = style_;
+    s.lineSpacing = extra;
+    setStyle(s);
 }
 
 // The colour does not change the metrics, only the picture.
 void Label::setTextColor(Color4B color) {
+    if (toRgba(color) == style_.color) return;
     style_.color = toRgba(color);
     stale_ = true;
 }
@@ -123,8 +134,9 @@ Color4B Label::textColor() const {
 }
 
 void Label::enableOutline(Color4B color, float width) {
-    style_.outline = {toRgba(color), width};
-    restyle();
+    text::TextStyle s = style_;
+    s.outline = {toRgba(color), width};
+    setStyle(s);
 }
 
 void Label::disableOutline() {
@@ -132,13 +144,15 @@ void Label::disableOutline() {
 }
 
 void Label::enableShadow(Color4B color, Vec2 offset, float blur) {
-    style_.shadow = text::Shadow{toRgba(color), offset.x, offset.y, blur};
-    restyle();
+    text::TextStyle s = style_;
+    s.shadow = text::Shadow{toRgba(color), offset.x, offset.y, blur};
+    setStyle(s);
 }
 
 void Label::disableShadow() {
-    style_.shadow.reset();
-    restyle();
+    text::TextStyle s = style_;
+    s.shadow.reset();
+    setStyle(s);
 }
 
 void Label::rasterize(const Renderer& renderer) {

@@ -1,7 +1,8 @@
 #pragma once
 // Text on screen. The content size is the measured size of the text in its style, known at once and cheap;
 // the picture is drawn only when the label is first drawn, at the screen's pixels per unit, and again after
-// the text, the style or the screen's density changes.
+// the text, the style or the screen's density changes. Setting what the label already shows changes nothing,
+// so that a view may set its labels every frame without laying them out again.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
@@ -30,6 +33,10 @@ Size fitPortrait(Size wanted) {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+#if defined(__GLIBC__)
+    // The software renderer's threads would each take a malloc arena and keep what they freed in it.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // The data directory first: a bad one is the user's to fix, and needs no window to say so.
     files_ = std::make_unique<Files>(options_.assetDirs, options_.dataDir);
     if (auto problem = files_->ensureWritableDir())
@@ -114,7 +121,10 @@ void Runtime::updateView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     if (w <= 0 || h <= 0) return;
-    Director::instance().setDesign(768, {static_cast<float>(w), static_cast<float>(h)});
+    Director& director = Director::instance();
+    director.setDesign(768, {static_cast<float>(w), static_cast<float>(h)});
+    if (director.visibleSize().width > 0)
+        textures_->setScreenDensity(director.viewportPixels().size.width / director.visibleSize().width);
 }
 
 Vec2 Runtime::windowToDesign(float px, float py) const {
@@ -208,7 +218,7 @@ void Runtime::frame(double dt, bool draw) {
     d.step(dt);
     if (draw && d.isAnimating()) {
         d.render();
-        SDL_RenderPresent(sdl_);
+        renderer_->present();
     }
 }
 
@@ -243,7 +253,7 @@ bool Runtime::screenshot(const std::filesystem::path& file) {
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) return false;
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window has no transparency
-    SDL_RenderPresent(sdl_);
+    renderer_->present();
     return savePng(file.string(), w, h, pixels);
 }
 

@@ -33,6 +33,9 @@ struct RenderTrace {
 struct RenderCounters {
     static inline long texturesMade = 0;
     static inline long labelsRasterised = 0;
+    /// Textures alive now and their pixels' bytes, for finding what a scene change leaves behind.
+    static inline long texturesLive = 0;
+    static inline long long textureBytesLive = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/render_target.h"
 #include "engine/render/render_trace.h"
@@ -51,7 +52,37 @@ Blend effective(Blend blend) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+namespace {
+// The OpenGL renderer's context is current once SDL has made it; software rasterisers are known by the
+// names they report as GL_RENDERER.
+Renderer::GlFinish softwareFinish(SDL_Renderer* sdl) {
+    SDL_RendererInfo info{};
+    if (!sdl || SDL_GetRendererInfo(sdl, &info) != 0 || !info.name) return nullptr;
+    if (std::string_view(info.name).find("opengl") == std::string_view::npos) return nullptr;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return nullptr;
+    const std::string_view renderer(reinterpret_cast<const char*>(name));
+    const bool software = renderer.find("llvmpipe") != std::string_view::npos ||
+                          renderer.find("softpipe") != std::string_view::npos ||
+                          renderer.find("Software") != std::string_view::npos;
+    return software ? reinterpret_cast<Renderer::GlFinish>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), finish_(softwareFinish(sdl)) {}
+
+void Renderer::present() {
+    if (!sdl_) return;
+    SDL_RenderPresent(sdl_);
+    finishFrame();
+}
+
+void Renderer::finishFrame() const {
+    if (finish_) finish_();
+}
 Renderer::~Renderer() = default;
 
 void Renderer::setView(Rect view, Size pixels, Rect pixelViewport) {

@@ -48,6 +48,14 @@ class Renderer {
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Rect view() const { return view_; }
 
+    /// Shows the frame drawn, and with a software OpenGL waits until it has been drawn (see finishFrame).
+    void present();
+    /// Waits until a software OpenGL has rasterised everything handed to it; at once on a graphics card.
+    /// The software rasteriser queues whole frames without a limit, holding every queued frame's work in
+    /// memory, where a graphics card's driver holds the program back after a frame or two.
+    void finishFrame() const;
+    using GlFinish = void (*)();
+
     void clear(Color4B color);
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        Blend blend = Blend::Alpha);
@@ -89,6 +97,7 @@ class Renderer {
     std::vector<Clip> clips_;
     int drawCalls_ = 0;
     RenderTrace* trace_ = nullptr;
+    GlFinish finish_ = nullptr;  ///< glFinish, on a software OpenGL only
 };
 
 }  // namespace engine

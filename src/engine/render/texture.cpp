@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/render_trace.h"
@@ -13,14 +14,40 @@ namespace engine {
 Texture::Texture(SDL_Renderer* renderer, int width, int height, std::span<const uint8_t> rgba, float scale)
     : width_(width), height_(height), scale_(scale) {
     if (!renderer || width <= 0 || height <= 0) return;
-    sdl_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    renderer_ = renderer;
+    make(rgba);
+}
+
+Texture::Texture(SDL_Renderer* renderer, int width, int height, float scale, Source source)
+    : renderer_(renderer), source_(std::move(source)), width_(width), height_(height), scale_(scale) {
+    if (!renderer || width <= 0 || height <= 0) source_ = nullptr;
+}
+
+void Texture::make(std::span<const uint8_t> rgba) const {
+    SDL_Renderer* renderer = renderer_;
+    renderer_ = nullptr;
+    sdl_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!sdl_) {
-        spdlog::warn("cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+        spdlog::warn("cannot make a {}x{} texture: {}", width_, height_, SDL_GetError());
         return;
     }
-    ++RenderCounters::texturesMade;
-    SDL_UpdateTexture(sdl_, nullptr, rgba.data(), width * 4);
+    countMade();
+    SDL_UpdateTexture(sdl_, nullptr, rgba.data(), width_ * 4);
     SDL_SetTextureScaleMode(sdl_, SDL_ScaleModeLinear);
+}
+
+SDL_Texture* Texture::sdl() const {
+    if (!source_) return sdl_;
+    const Source source = std::move(source_);
+    source_ = nullptr;
+    const auto image = source();
+    if (!image || image->width != width_ || image->height != height_) {
+        spdlog::warn("a {}x{} picture could not be decoded", width_, height_);
+        renderer_ = nullptr;
+        return nullptr;
+    }
+    make(image->rgba);
+    return sdl_;
 }
 
 Texture::Texture(SDL_Renderer* renderer, int width, int height, float scale)
@@ -31,17 +58,26 @@ Texture::Texture(SDL_Renderer* renderer, int width, int height, float scale)
         spdlog::warn("cannot make a {}x{} render target: {}", width, height, SDL_GetError());
         return;
     }
-    ++RenderCounters::texturesMade;
+    countMade();
     SDL_SetTextureScaleMode(sdl_, SDL_ScaleModeLinear);
 }
 
+void Texture::countMade() const {
+    ++RenderCounters::texturesMade;
+    ++RenderCounters::texturesLive;
+    RenderCounters::textureBytesLive += 4LL * width_ * height_;
+}
+
 Texture::~Texture() {
-    if (sdl_) SDL_DestroyTexture(sdl_);
+    if (!sdl_) return;
+    SDL_DestroyTexture(sdl_);
+    --RenderCounters::texturesLive;
+    RenderCounters::textureBytesLive -= 4LL * width_ * height_;
 }
 
 std::vector<uint8_t> Texture::readPixels(SDL_Renderer* renderer) const {
     std::vector<uint8_t> out;
-    if (!renderer || !sdl_) return out;
+    if (!renderer || !sdl()) return out;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, sdl_) != 0) return out;
     out.resize(static_cast<size_t>(width_) * height_ * 4);
@@ -61,6 +97,19 @@ static bool looksLikePicture(std::span<const uint8_t> b) {
     static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (b.size() >= 8 && std::memcmp(b.data(), kPng, 8) == 0) return true;
     return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
+
+std::optional<std::pair<int, int>> pngSize(std::span<const uint8_t> b) {
+    // The signature, then the IHDR chunk: length, type, width and height as big-endian words.
+    static constexpr uint8_t kIhdr[4] = {'I', 'H', 'D', 'R'};
+    if (b.size() < 24 || !looksLikePicture(b) || b[0] != 0x89 || std::memcmp(b.data() + 12, kIhdr, 4) != 0)
+        return std::nullopt;
+    const auto word = [&](size_t at) {
+        return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 1u << 14 || h > 1u << 14) return std::nullopt;
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
 std::optional<Image> decodeImage(std::span<const uint8_t> bytes) {
@@ -88,6 +137,31 @@ std::optional<Image> decodeImage(std::span<const uint8_t> bytes) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;
+}
+
+Image halveImage(const Image& image) {
+    Image half;
+    if (image.width <= 0 || image.height <= 0) return half;
+    half.width = (image.width + 1) / 2;
+    half.height = (image.height + 1) / 2;
+    half.rgba.resize(static_cast<size_t>(half.width) * half.height * 4);
+    const auto at = [&](int x, int y, int c) {
+        return static_cast<unsigned>(
+            image.rgba[(static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 4 +
+                       static_cast<size_t>(c)]);
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const int y0 = 2 * y, y1 = std::min(y0 + 1, image.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int x0 = 2 * x, x1 = std::min(x0 + 1, image.width - 1);
+            uint8_t* dst =
+                half.rgba.data() + (static_cast<size_t>(y) * half.width + static_cast<size_t>(x)) * 4;
+            for (int c = 0; c < 4; ++c)
+                dst[c] = static_cast<uint8_t>(
+                    (at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
+        }
+    }
+    return half;
 }
 
 bool savePng(const std::string& path, int width, int height, std::span<const uint8_t> rgba) {

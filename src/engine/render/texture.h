@@ -1,6 +1,7 @@
 #pragma once
 // Pictures on the graphics card, and where they come from: files and sprite sheets.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,18 +20,30 @@ namespace engine {
 
 class Files;
 
+/// Decoded pixels, premultiplied RGBA, top row first.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
 /// A picture in video memory. `scale` is its pixels per design unit, so its design size is pixels / scale.
 class Texture {
   public:
+    /// Makes the pixels of a width x height picture, premultiplied RGBA (nullopt: they could not be made).
+    using Source = std::function<std::optional<Image>()>;
     Texture(SDL_Renderer* renderer, int width, int height, std::span<const uint8_t> premultipliedRgba,
             float scale);
     /// A texture that can be drawn into (a render target).
     Texture(SDL_Renderer* renderer, int width, int height, float scale);
+    /// A picture whose size is known and whose pixels are made when it is first drawn: a scene may hold
+    /// pictures it shows only on request.
+    Texture(SDL_Renderer* renderer, int width, int height, float scale, Source source);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    SDL_Texture* sdl() const { return sdl_; }
+    /// Makes the pixels first if they are still to come.
+    SDL_Texture* sdl() const;
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     float scale() const { return scale_; }
@@ -39,7 +52,11 @@ class Texture {
     std::vector<uint8_t> readPixels(SDL_Renderer* renderer) const;
 
   private:
-    SDL_Texture* sdl_ = nullptr;
+    void countMade() const;
+    void make(std::span<const uint8_t> premultipliedRgba) const;
+    mutable SDL_Texture* sdl_ = nullptr;
+    mutable SDL_Renderer* renderer_ = nullptr;  ///< while pixels are still to come
+    mutable Source source_;
     int width_, height_;
     float scale_;
 };
@@ -56,13 +73,13 @@ struct SpriteFrame {
     }
 };
 
-/// Decoded pixels, premultiplied RGBA, top row first.
-struct Image {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-};
+/// The width and height in a PNG's header, without decoding; nullopt for anything else.
+std::optional<std::pair<int, int>> pngSize(std::span<const uint8_t> bytes);
 /// Decodes PNG or JPEG bytes; nullopt for anything else or a damaged picture.
 std::optional<Image> decodeImage(std::span<const uint8_t> bytes);
+/// Half the width and height (rounded up), each pixel the mean of the 2x2 it covers; an odd last column
+/// or row is averaged with itself. Means of premultiplied colour are the right blend.
+Image halveImage(const Image& image);
 bool savePng(const std::string& path, int width, int height, std::span<const uint8_t> straightRgba);
 
 /// Loads each picture once and hands out shared textures and frames; remembers every name it could not find.
@@ -71,6 +88,10 @@ class TextureCache {
     TextureCache(SDL_Renderer* renderer, Files& files);
     /// The key that opens sealed sheet textures.
     void setArchiveKey(ArchiveKey key) { key_ = key; }
+    /// The screen's pixels per design unit. Pictures loaded afterwards that hold at least twice that are
+    /// kept at half their size: the detail could not be seen, and video memory is a quarter. 0 (the
+    /// default) keeps every picture as it is made. Pictures loaded before keep their size.
+    void setScreenDensity(float pixelsPerUnit) { screenDensity_ = pixelsPerUnit; }
 
     /// A picture file; pictures from the asset folders are drawn at 2 pixels per unit, others at 1.
     TexturePtr file(const std::string& name);
@@ -88,8 +109,16 @@ class TextureCache {
     SDL_Renderer* renderer() const { return renderer_; }
 
   private:
+    /// Halves `image` (and `scale`) when the screen cannot show its detail; `keepOdd` leaves a picture
+    /// of odd size alone, as halving would change its design size.
+    bool shrinkForScreen(Image& image, float& scale, bool keepOdd) const;
+    bool wouldShrink(const Image& image, float scale, bool keepOdd) const;
+    TexturePtr lazyPicture(const std::string& name, std::vector<uint8_t> png, int width, int height,
+                           float scale);
+
     SDL_Renderer* renderer_;
     Files& files_;
+    float screenDensity_ = 0;
     std::optional<ArchiveKey> key_;
     std::unordered_map<std::string, TexturePtr> files_cache_;
     std::unordered_map<std::string, SpriteFrame> frames_;

@@ -21,17 +21,57 @@ TexturePtr TextureCache::file(const std::string& name) {
         missing_.insert(name);
         return nullptr;
     }
-    const auto bytes = readFile(*path);
-    const auto image = bytes ? decodeImage(*bytes) : std::nullopt;
-    if (!image) {
-        spdlog::warn("picture {} could not be decoded", name);
-        missing_.insert(name);
-        return nullptr;
-    }
+    auto bytes = readFile(*path);
     const bool downloaded = path->starts_with(files_.writableDir().string());
-    auto texture = fromImage(*image, downloaded ? 1.0f : kAssetScale);
+    float scale = downloaded ? 1.0f : kAssetScale;
+    TexturePtr texture;
+    if (const auto size = bytes ? pngSize(*bytes) : std::nullopt) {
+        texture = lazyPicture(name, std::move(*bytes), size->first, size->second, scale);
+    } else {
+        auto image = bytes ? decodeImage(*bytes) : std::nullopt;
+        if (!image) {
+            spdlog::warn("picture {} could not be decoded", name);
+            missing_.insert(name);
+            return nullptr;
+        }
+        shrinkForScreen(*image, scale, true);
+        texture = fromImage(*image, scale);
+    }
     files_cache_[name] = texture;
     return texture;
+}
+
+// A scene often holds pictures that it shows only on request (help pages, say): their pixels are decoded
+// when they are first drawn, and the scene is made without waiting for them.
+TexturePtr TextureCache::lazyPicture(const std::string& name, std::vector<uint8_t> png, int width, int height,
+                                     float scale) {
+    Image probe;  // only its size, to learn what shrinking would make of it
+    probe.width = width;
+    probe.height = height;
+    const bool halve = wouldShrink(probe, scale, true);
+    const int w = halve ? (width + 1) / 2 : width, h = halve ? (height + 1) / 2 : height;
+    auto source = [name, png = std::move(png), halve]() -> std::optional<Image> {
+        auto image = decodeImage(png);
+        if (!image) {
+            spdlog::warn("picture {} could not be decoded", name);
+            return std::nullopt;
+        }
+        if (halve) *image = halveImage(*image);
+        return image;
+    };
+    return std::make_shared<Texture>(renderer_, w, h, halve ? scale / 2 : scale, std::move(source));
+}
+
+bool TextureCache::wouldShrink(const Image& image, float scale, bool keepOdd) const {
+    if (screenDensity_ <= 0 || scale < 2 * screenDensity_) return false;
+    return !(keepOdd && (image.width % 2 != 0 || image.height % 2 != 0));
+}
+
+bool TextureCache::shrinkForScreen(Image& image, float& scale, bool keepOdd) const {
+    if (!wouldShrink(image, scale, keepOdd)) return false;
+    image = halveImage(image);
+    scale /= 2;
+    return true;
 }
 
 void TextureCache::forget(const std::string& name) {

@@ -35,23 +35,29 @@ bool TextureCache::addSheet(const std::string& plistName) {
     } else {
         png = *sealed;
     }
-    const auto image = decodeImage(*png);
+    auto image = decodeImage(*png);
     if (!image) {
         spdlog::warn("sprite sheet texture {} is not a picture", textureName);
         return false;
     }
-    const float scale = static_cast<float>(sheet->getNumber("scale", 1.0));
-    TexturePtr texture = fromImage(*image, scale > 0 ? scale : 1.0f);
+    const float declared = static_cast<float>(sheet->getNumber("scale", 1.0));
+    const int fullWidth = image->width, fullHeight = image->height;
+    float scale = declared > 0 ? declared : 1.0f;
+    // Frames are given in the full picture's pixels; a halved one takes them at half.
+    const float framesToPixels = shrinkForScreen(*image, scale, false) ? 0.5f : 1.0f;
+    TexturePtr texture = fromImage(*image, scale);
     const auto* frames = sheet->getDict("frames").as<plist::Dict>();
     if (!frames) return true;
     for (const auto& [name, f] : *frames) {
         const Rect r(static_cast<float>(f.getNumber("x")), static_cast<float>(f.getNumber("y")),
                      static_cast<float>(f.getNumber("w")), static_cast<float>(f.getNumber("h")));
-        if (r.minX() < 0 || r.minY() < 0 || r.maxX() > image->width || r.maxY() > image->height) {
+        if (r.minX() < 0 || r.minY() < 0 || r.maxX() > fullWidth || r.maxY() > fullHeight) {
             spdlog::warn("frame {} of {} lies outside its texture", name, plistName);
             continue;
         }
-        frames_[name] = SpriteFrame{name, texture, r};
+        const Rect shown(r.origin.x * framesToPixels, r.origin.y * framesToPixels,
+                         r.size.width * framesToPixels, r.size.height * framesToPixels);
+        frames_[name] = SpriteFrame{name, texture, shown};
     }
     return true;
 }

@@ -219,7 +219,7 @@ std::string displayText(std::string_view utf8) {
     return text;
 }
 
-LaidOutText layOut(PangoContext* context, std::string_view text, const TextStyle& style) {
+LaidOutText layOut(PangoContext* context, std::string_view text, const TextStyle& style, float shrunkSize) {
     LaidOutText out;
     out.metrics.appliedSize = style.size;
     if (text.empty()) {
@@ -230,7 +230,10 @@ LaidOutText layOut(PangoContext* context, std::string_view text, const TextStyle
     const Padding pad = effectPadding(style);
     const Room room = roomFor(style, pad);
     out.layout = makeLayout(context, text, style, room);
-    if (style.overflow == Overflow::Shrink) {
+    if (style.overflow == Overflow::Shrink && shrunkSize > 0) {
+        applyFont(out.layout.get(), style, shrunkSize);
+        out.metrics.appliedSize = shrunkSize;
+    } else if (style.overflow == Overflow::Shrink) {
         out.metrics.appliedSize = shrinkToFit(out.layout.get(), style, room);
     } else {
         applyFont(out.layout.get(), style, style.size);

@@ -29,7 +29,9 @@ struct LaidOutText {
     float originX = 0, originY = 0;  // the layout's top-left in the content box
 };
 
-// text must come from displayText() and style from saneStyle().
-LaidOutText layOut(PangoContext* context, std::string_view text, const TextStyle& style);
+// text must come from displayText() and style from saneStyle(). `shrunkSize`, when above 0, is the size
+// that Shrink found for this text and style before: the layout takes it without searching again.
+LaidOutText layOut(PangoContext* context, std::string_view text, const TextStyle& style,
+                   float shrunkSize = 0);
 
 }  // namespace engine::text

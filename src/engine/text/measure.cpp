@@ -6,8 +6,9 @@
 namespace engine::text {
 namespace {
 
-// Labels are measured far more often than their text changes; a screen holds well under this.
-constexpr size_t kRememberedMeasurements = 512;
+// Labels are measured far more often than their text changes. A scene measures each of its few hundred
+// labels after several of its settings, and coming back to a scene should find every one of them.
+constexpr size_t kRememberedMeasurements = 8192;
 
 }  // namespace
 

@@ -110,11 +110,14 @@ Bitmap rasterize(std::string_view utf8, const TextStyle& style, float pixelScale
         spdlog::warn("text: pixel scale {} is out of range", pixelScale);
         return {};
     }
+    // Measuring found the size that Shrink settles on (and remembers it): searching again would lay the
+    // text out a dozen more times.
+    const float shrunk = style.overflow == Overflow::Shrink ? measure(utf8, style).appliedSize : 0;
     const std::string text = displayText(utf8);
     const TextStyle sane = saneStyle(style);
     FontSystem& fonts = FontSystem::instance();
     const auto lock = fonts.lock();
-    const LaidOutText laid = layOut(fonts.context(), text, sane);
+    const LaidOutText laid = layOut(fonts.context(), text, sane, shrunk);
     Bitmap bitmap;
     bitmap.width = pixelsFor(laid.metrics.width, pixelScale);
     bitmap.height = pixelsFor(laid.metrics.height, pixelScale);

@@ -25,6 +25,7 @@ struct Rgba {
 struct Outline {
     Rgba color;
     float width = 0;  // 0 = none
+    friend bool operator==(const Outline&, const Outline&) = default;
 };
 
 // dy < 0 moves the shadow down: design space is y-up.
@@ -32,6 +33,7 @@ struct Shadow {
     Rgba color{0, 0, 0, 128};
     float dx = 2, dy = -2;
     float blur = 0;
+    friend bool operator==(const Shadow&, const Shadow&) = default;
 };
 
 struct TextStyle {
@@ -49,6 +51,7 @@ struct TextStyle {
     Rgba color;
     Outline outline;
     std::optional<Shadow> shadow;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // The label's content size. With a box it is the box (ResizeHeight may grow the height);

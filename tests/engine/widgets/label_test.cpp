@@ -135,5 +135,54 @@ TEST_F(LabelTest, TextColourIsDrawnInAndTheTintMultipliesIt) {
     EXPECT_EQ(tinted, Color4B(255, 0, 0, 255));
 }
 
+// A view may set its labels every frame; only a real change may lay the text out again.
+TEST_F(LabelTest, SettingWhatItAlreadyShowsDoesNotDrawTheTextAgain) {
+    auto label = Label::create("Coins", "CarterOne.ttf", 30);
+    label->setDimensions(200, 40);
+    label->setTextColor({255, 200, 0, 255});
+    label->enableOutline({0, 0, 0, 255}, 2);
+    label->enableShadow({0, 0, 0, 128}, {2, -2});
+    scene->addChild(label);
+    director().render();
+    const Texture* first = label->texture();
+    ASSERT_NE(first, nullptr);
+
+    const std::function<void(Label&)> same[] = {
+        [](Label& l) { l.setString("Coins"); },
+        [](Label& l) { l.setFontSize(30); },
+        [](Label& l) { l.setDimensions(200, 40); },
+        [](Label& l) {
+            l.setTextColor({255, 200, 0, 255});
+        },
+        [](Label& l) {
+            l.enableOutline({0, 0, 0, 255}, 2);
+        },
+        [](Label& l) {
+            l.enableShadow({0, 0, 0, 128}, {2, -2});
+        },
+        [](Label& l) { l.setStyle(l.style()); },
+    };
+    for (const auto& set : same) set(*label);
+    director().render();
+    EXPECT_EQ(label->texture(), first);
+
+    const std::function<void(Label&)> changes[] = {
+        [](Label& l) {
+            l.setTextColor({255, 255, 255, 255});
+        },
+        [](Label& l) {
+            l.enableOutline({0, 0, 0, 255}, 3);
+        },
+        [](Label& l) { l.disableShadow(); },
+        [](Label& l) { l.setFontSize(28); },
+    };
+    for (const auto& change : changes) {
+        const Texture* before = label->texture();
+        change(*label);
+        director().render();
+        EXPECT_NE(label->texture(), before);
+    }
+}
+
 }  // namespace
 }  // namespace engine
