@@ -9,6 +9,7 @@
 #include "engine/core/director.h"
 #include "engine/nodes/sprite.h"
 #include "match/chat_panels.h"
+#include "match/match_scene.h"
 #include "match/player_card.h"
 #include "match/rate_us_popup.h"
 #include "services/game_utils.h"
@@ -32,7 +33,7 @@ float storedSpeed() {
 }  // namespace
 
 std::shared_ptr<engine::Scene> GamePlaySNL::scene(int playMode, int) {
-    auto scene = engine::Node::make<engine::Scene>();
+    auto scene = match::MatchScene::create();
     scene->addChild(engine::Node::make<GamePlaySNL>(playMode));
     return scene;
 }
