@@ -62,8 +62,10 @@ LobbyShell::LobbyShell(engine::Node& lobby, engine::Size win, LobbyLook look, Lo
 LobbyShell::~LobbyShell() = default;
 
 void LobbyShell::finish(std::function<void(int)> onCard) {
-    carousel_ = std::make_unique<Carousel>(lobby_, win_, playCards(), std::move(onCard));
-    quit_ = std::make_unique<QuitPopup>(lobby_, centre());
+    CarouselLook cards;
+    cards.overlap = look_.cardOverlap;
+    carousel_ = std::make_unique<Carousel>(lobby_, win_, playCards(), std::move(onCard), cards);
+    quit_ = std::make_unique<QuitPopup>(lobby_, centre(), look_.quitTitleTranslated);
 }
 
 void LobbyShell::buildScenery() {

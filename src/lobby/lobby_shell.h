@@ -40,6 +40,10 @@ struct LobbyLook {
     bool rulesShown = true;     ///< RULES stands in the corner; else it is built hidden
     bool shop = true;
     bool sendsLevel = true;  ///< the level goes to the server as the lobby is built, when online
+    /// The quit popup's "QUIT" in the chosen language.
+    bool quitTitleTranslated = false;
+    /// Neighbouring carousel pages overlap by this much.
+    float cardOverlap = 70;
 };
 
 struct LobbyHooks {

@@ -7,11 +7,11 @@
 
 namespace lobby {
 
-QuitPopup::QuitPopup(engine::Node& lobby, engine::Vec2 centre) {
+QuitPopup::QuitPopup(engine::Node& lobby, engine::Vec2 centre, bool translateTitle) {
     const std::string message =
         joinLines({translate("Are you sure you want to"), translate("Quit the game?")}, " \n \n        ",
                   " \n        ");
-    ConfirmLook look{"QUIT", false, message, 26, 15, 1, englishShown() ? -10.0f : 0.0f, 37};
+    ConfirmLook look{"QUIT", translateTitle, message, 26, 15, 1, englishShown() ? -10.0f : 0.0f, 37};
     popup_ = std::make_unique<ConfirmPopup>(
         lobby, centre, 8, look,
         std::vector<PopupChoice>{{"No", {102, -90}, [this] { answer(false); }},

@@ -15,8 +15,8 @@ class ConfirmPopup;
 
 class QuitPopup {
   public:
-    /// Built hidden on `lobby` at z 8, the box at `centre`.
-    QuitPopup(engine::Node& lobby, engine::Vec2 centre);
+    /// Built hidden on `lobby` at z 8, the box at `centre`; the title "QUIT" is translated when asked.
+    QuitPopup(engine::Node& lobby, engine::Vec2 centre, bool translateTitle = false);
     ~QuitPopup();
 
     /// Opens it when closed, closes it when open, with a click.

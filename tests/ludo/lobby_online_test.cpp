@@ -146,6 +146,23 @@ TEST_F(LudoLobbyOnline, FinishedMatchReopensItsPanelWithItsRuleMode) {
     }
 }
 
+TEST_F(LudoLobbyOnline, ComputerGameIsReportedAtOnceWhileOnline) {
+    ludo::MainScreen& screen = lobbyWithRecorder();
+    connect();
+    UserData& data = *UserData::get();
+    data.setStringForKey("myID", "me-7");
+    data.setIntegerForKey("totalPlayVsComp", 4);
+    data.setIntegerForKey("vsCompWin", 3);
+    data.setBoolForKey("isUpdateData", false);
+    openCard(screen, 0);
+    tapNode(screen.vsComputer().startButton());
+    ASSERT_EQ(matches_, std::vector<int>{static_cast<int>(GameMode::VsComputer)});
+    const auto report = protocol::readUpdateVsComputer(server_->request("UVCWP", turn()));
+    ASSERT_TRUE(report) << report.error();
+    EXPECT_EQ(*report, (protocol::UpdateVsComputer{"me-7", 5, 3, true}));
+    EXPECT_FALSE(data.getBoolForKey("isUpdateData", true));
+}
+
 TEST_F(LudoLobbyOnline, StartAndCreateHandTheRoomToTheMatch) {
     ludo::MainScreen& screen = lobbyWithRecorder();
     connect();

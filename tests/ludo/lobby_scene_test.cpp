@@ -171,6 +171,28 @@ TEST_F(LobbyScene, NewerServerVersionClosesOnlyTheOnlineCards) {
     GameUtils::get()->latestVersion = 1.0f;
 }
 
+TEST_F(LobbyScene, ItsControlsAsOperationsKeepTheGuardsOfATap) {
+    ludo::MainScreen& screen = enterLobby();
+    screen.pageViewButtonClick(1);  // off centre
+    EXPECT_FALSE(screen.local().isOpen());
+    screen.pageViewButtonClick(0);
+    ASSERT_TRUE(screen.vsComputer().isOpen());
+    screen.backBtnClick();
+    EXPECT_FALSE(screen.vsComputer().isOpen());
+    EXPECT_FALSE(screen.shell().backShown());
+
+    UserData::get()->setIntegerForKey("openMode", 1);
+    screen.rematchThenOpenLayer();
+    EXPECT_TRUE(screen.local().isOpen());
+    EXPECT_TRUE(screen.shell().backShown());
+
+    UserData::get()->setStringForKey("roomID", "654321");
+    screen.rejoinPopup().show(true);
+    screen.reJoinYesOrNo(0);
+    EXPECT_FALSE(screen.rejoinPopup().isShown());
+    EXPECT_EQ(UserData::get()->getStringForKey("roomID", ""), " ");
+}
+
 TEST_F(LobbyScene, RefusingTheRejoinForgetsTheRoom) {
     ludo::MainScreen& screen = enterLobby();
     UserData& d = *UserData::get();

@@ -69,6 +69,12 @@ TEST_P(ComputerHandOff, StartStoresSeatsAndColourThenTheDefaultBoardStartsTheMat
     snakes::VsComputerPanel& panel = screen.vsComputer();
     ASSERT_TRUE(panel.isOpen());
     leaveOldRoom();
+    // The Ludo lobby's fifth and sixth seats, which this board does not have.
+    for (std::size_t s : {4u, 5u}) {
+        const int kind = static_cast<int>(s == 4 ? C : H);
+        UserData::get()->setIntegerForKey(("playerMode" + std::to_string(s + 1)).c_str(), kind);
+        GameUtils::get()->playerMode[s] = kind;
+    }
     tapNode(*panel.counts().button(c.countOption));
     panel.colours().choose(c.colour);
     tapNode(panel.startButton());
@@ -87,9 +93,9 @@ TEST_P(ComputerHandOff, StartStoresSeatsAndColourThenTheDefaultBoardStartsTheMat
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ComputerHandOff,
-                         ::testing::Values(ComputerCase{0, 3, {H, E, C, E, E, E}},
-                                           ComputerCase{1, 5, {H, C, C, C, E, E}},
-                                           ComputerCase{1, 0, {H, C, C, C, E, E}}));
+                         ::testing::Values(ComputerCase{0, 3, {H, E, C, E, C, H}},
+                                           ComputerCase{1, 5, {H, C, C, C, C, H}},
+                                           ComputerCase{1, 0, {H, C, C, C, C, H}}));
 
 struct LocalCase {
     int countOption;

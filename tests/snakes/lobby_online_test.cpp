@@ -12,7 +12,9 @@
 #include "lobby/online_rooms.h"
 #include "lobby_fixture.h"
 #include "protocol/requests.h"
+#include "snakes/lobby/board_choice.h"
 #include "snakes/lobby/local_panel.h"
+#include "snakes/lobby/vs_computer_panel.h"
 
 namespace {
 
@@ -71,6 +73,24 @@ TEST_F(SnakesLobbyOnline, ButtonsOnAClosedConnectionOnlyProbe) {
         EXPECT_TRUE(rooms.friends().joinButton().isEnabled());
         EXPECT_FALSE(UserData::get()->getBoolForKey("isOnline", true));
     }
+}
+
+TEST_F(SnakesLobbyOnline, ComputerGameIsReportedAtOnceWhileOnline) {
+    snakes::MainScreenSnakeAndLadder& screen = enterLobby();
+    connect();
+    UserData& data = *UserData::get();
+    data.setStringForKey("myID", "me-3");
+    data.setIntegerForKey("StotalPlayVsComp", 2);
+    data.setIntegerForKey("SvsCompWin", 1);
+    data.setBoolForKey("isUpdateData", false);
+    openCard(screen, 0);
+    tapNode(screen.vsComputer().startButton());
+    tapNode(screen.boardChoice().defaultButton());
+    ASSERT_EQ(matches_, std::vector<int>{static_cast<int>(GameMode::VsComputer)});
+    const auto report = protocol::readUpdateVsComputer(server_->request("UVCWP", turn()));
+    ASSERT_TRUE(report) << report.error();
+    EXPECT_EQ(*report, (protocol::UpdateVsComputer{"me-3", 3, 1, false}));
+    EXPECT_FALSE(data.getBoolForKey("isUpdateData", true));
 }
 
 TEST_F(SnakesLobbyOnline, StartPlaysTheStandardBoardAndJoinAsksForThisGame) {

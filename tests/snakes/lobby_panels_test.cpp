@@ -3,6 +3,7 @@
 #include "engine/nodes/label.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/menu_item.h"
+#include "lobby/confirm_popup.h"
 #include "lobby/country_list.h"
 #include "lobby/language_panel.h"
 #include "lobby/lobby_shell.h"
@@ -12,11 +13,21 @@
 #include "lobby/top_panel.h"
 #include "lobby_fixture.h"
 #include "rules/prizes.h"
+#include "services/translate.h"
 #include "snakes/lobby/vs_computer_panel.h"
 
 namespace {
 
 class SnakesLobbyPanels : public SnakesLobbyFixture {};
+
+bool hasText(const engine::Node& node, const std::string& text) {
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    if (label != nullptr && label->string() == text) return true;
+    for (const auto& child : node.children()) {
+        if (hasText(*child, text)) return true;
+    }
+    return false;
+}
 
 TEST_F(SnakesLobbyPanels, TheProfileCountsThisGamesMatchesAndTheLevelAllWins) {
     snakes::MainScreenSnakeAndLadder& screen = enterLobby({768, 1024}, [] {
@@ -145,6 +156,10 @@ TEST_F(SnakesLobbyPanels, ChoosingHindiBuildsThisLobbyAgain) {
     EXPECT_EQ(curScene(), static_cast<int>(SceneId::SNLLobby));
     EXPECT_EQ(UserData::get()->getIntegerForKey("launguage_id", 0), 1);
     EXPECT_FALSE(second.shell().languages().isOpen());
+    // This lobby's quit popup names itself in the chosen language too.
+    const engine::Node& quit = second.shell().quit().popup().layer();
+    EXPECT_TRUE(hasText(quit, translate("QUIT")));
+    EXPECT_FALSE(hasText(quit, "QUIT"));
 }
 
 }  // namespace

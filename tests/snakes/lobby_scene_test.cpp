@@ -7,6 +7,7 @@
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/page_view.h"
 #include "lobby/choice_row.h"
+#include "lobby/country_list.h"
 #include "lobby/lobby_shell.h"
 #include "lobby/name_rows.h"
 #include "lobby/quit_popup.h"
@@ -14,6 +15,7 @@
 #include "lobby/settings_fan.h"
 #include "lobby/top_panel.h"
 #include "lobby_fixture.h"
+#include "snakes/lobby/board_choice.h"
 #include "snakes/lobby/local_panel.h"
 #include "snakes/lobby/vs_computer_panel.h"
 
@@ -28,6 +30,9 @@ TEST_P(SnakesLobbySizes, CardTapsOpenPanelsAndBackKeyClosesThenAsksToQuit) {
     EXPECT_EQ(curScene(), static_cast<int>(SceneId::SNLLobby));
     EXPECT_FALSE(GameUtils::get()->isLudoLobby);
     const engine::Vec2 centreCard = screen.shell().carousel().card(0)->convertToWorldSpace({224, 207});
+    // This lobby's cards overlap their neighbours by 40, less than the Ludo lobby's.
+    EXPECT_FLOAT_EQ(screen.shell().carousel().card(1)->convertToWorldSpace({224, 207}).x - centreCard.x,
+                    448 - 40);
     tap(centreCard);
     ASSERT_TRUE(screen.vsComputer().isOpen());
     EXPECT_TRUE(screen.shell().backShown());
@@ -143,6 +148,43 @@ TEST_F(SnakesLobbyScene, NewerServerVersionClosesOnlyTheOnlineCards) {
     openCard(screen, 0);
     EXPECT_TRUE(screen.vsComputer().isOpen());
     GameUtils::get()->latestVersion = 1.0f;
+}
+
+TEST_F(SnakesLobbyScene, ItsControlsAsOperationsKeepTheGuardsOfATap) {
+    auto& screen = enterLobby();
+    screen.vudoRedoClick();  // the switch waits a second
+    EXPECT_EQ(curScene(), static_cast<int>(SceneId::SNLLobby));
+    screen.pageViewButtonClick(1);  // off centre
+    EXPECT_FALSE(screen.local().isOpen());
+    screen.pageViewButtonClick(0);
+    ASSERT_TRUE(screen.vsComputer().isOpen());
+    screen.Comp2Por4P(1);
+    screen.compCoinSelections(4);
+    EXPECT_EQ(UserData::get()->getIntegerForKey("compTotalPlayer", -1), 1);
+    EXPECT_EQ(UserData::get()->getIntegerForKey("compCoinNo", -1), 4);
+    screen.compPlayClick();
+    ASSERT_TRUE(screen.boardChoice().isOpen());
+    screen.backBtnClick();
+    EXPECT_FALSE(screen.boardChoice().isOpen());
+    EXPECT_TRUE(screen.vsComputer().isOpen());
+    screen.backBtnClick();
+    EXPECT_FALSE(screen.vsComputer().isOpen());
+
+    backKey();
+    ASSERT_TRUE(screen.shell().quit().isShown());
+    screen.exitBtnTapped(0);
+    EXPECT_FALSE(screen.shell().quit().isShown());
+    screen.openCountrySelectionView();
+    ASSERT_TRUE(screen.shell().countries().isOpen());
+    screen.countrySelect(5);
+    EXPECT_FALSE(screen.shell().countries().isOpen());
+    EXPECT_EQ(UserData::get()->getIntegerForKey("Country", 0), 5);
+
+    frames(20);  // the card's press has settled
+    screen.pageViewButtonClick(0);
+    screen.compPlayClick();
+    screen.defultBoardClick();
+    EXPECT_EQ(matches_, std::vector<int>{static_cast<int>(GameMode::VsComputer)});
 }
 
 }  // namespace

@@ -50,6 +50,28 @@ class MainScreen : public engine::Scene, public lobby::ShellView {
 
     void cardTapped(int card);
 
+    // The lobby's controls as operations (main_screen_operations.cpp): each does what a tap on its widget
+    // does, with the same guards; a `tag` is the widget's number in its row.
+    void backBtnClick();
+    /// A panel's backdrop: closes the country list or the local colour tray, whichever is open.
+    void back_call();
+    /// Ignored unless the card stands still near the centre, as for a tap.
+    void pageViewButtonClick(int card);
+    /// 1 goes back into the saved room, 0 forgets it.
+    void reJoinYesOrNo(int tag);
+    /// 0 opens the store page, 1 closes the popup.
+    void updateLaterOrNow(int tag);
+    /// 1 ends the app, 0 closes the popup.
+    void exitBtnTapped(int tag);
+    /// Opens again the set-up panel that the stored "openMode" names, as after a match.
+    void rematchThenOpenLayer();
+    void snakeGameClick();
+    void compPlayClick();
+    void localMPPlayClick();
+    void OMPPlayClick();
+    /// 0 creates a room, 1 joins the typed one.
+    void PWFJoinOrCreateClick(int tag);
+
     // LobbyView
     engine::Node* lobbyLayer() override { return this; }
     void openPendingOnlinePanel() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lobby/seat_plans.h"
+#include "online/socket_utils.h"
 #include "services/game_utils.h"
 #include "services/scene_id.h"
 #include "services/user_data.h"
@@ -32,9 +33,15 @@ void startVsComputer(int countOption, RuleMode mode) {
     lobby::writeSeats(computerSeats(countOption));
     lobby::forgetLastRoom();
     UserData& data = *UserData::get();
-    data.setIntegerForKey("totalPlayVsComp", data.getIntegerForKey("totalPlayVsComp", 0) + 1);
-    // The counters reach the server with the next profile sync.
-    data.setBoolForKey("isUpdateData", true);
+    const int played = data.getIntegerForKey("totalPlayVsComp", 0) + 1;
+    data.setIntegerForKey("totalPlayVsComp", played);
+    if (data.getBoolForKey("isOnline", false)) {
+        // A dropped report flags the profile for the next connection itself.
+        SocketUtils::get()->updateVsCPUwinAndPlay(played, data.getIntegerForKey("vsCompWin", 0),
+                                                  protocol::Game::Ludo);
+    } else {
+        data.setBoolForKey("isUpdateData", true);
+    }
     startMatch(GameMode::VsComputer, mode);
 }
 

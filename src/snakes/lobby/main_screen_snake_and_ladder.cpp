@@ -41,6 +41,8 @@ lobby::LobbyLook snakesLook() {
     l.rulesShown = false;
     l.shop = false;
     l.sendsLevel = false;
+    l.quitTitleTranslated = true;
+    l.cardOverlap = 40;
     return l;
 }
 

@@ -43,6 +43,61 @@ class MainScreenSnakeAndLadder : public engine::Scene, public lobby::ShellView {
 
     void cardTapped(int card);
 
+    // The lobby's controls as operations (main_screen_operations.cpp): each does what a tap on its widget
+    // does, with the same guards; a `tag` is the widget's number in its row.
+    void backBtnClick();
+    /// A panel's backdrop: closes the country list or the local colour tray, whichever is open.
+    void back_call();
+    /// Ignored unless the card stands still near the centre, as for a tap.
+    void pageViewButtonClick(int card);
+    void multiClick();
+    void vudoRedoClick();
+    /// 0 opens the store page, 1 closes the popup.
+    void updateLaterOrNow(int tag);
+    /// 1 ends the app, 0 closes the popup.
+    void exitBtnTapped(int tag);
+    void defultBoardClick();
+    void customBoardClick();
+    void Comp2Por4P(int tag);
+    void compCoinSelections(int colour);
+    void compPlayClick();
+    void PlayerTotalSelectionClick(int tag);
+    void localCoinClick(int row);
+    void localMPBotSelection(int row);
+    void lmpCoinsClick(int colour);
+    void localMPPlayClick();
+    void OMPTotalPlayerPlayClick(int tag);
+    /// 0 lowers the entry, 1 raises it.
+    void OMPAmountPlusMins(int tag);
+    void OMPPlayClick();
+    void PWFAmountPlusMins(int tag);
+    /// 0 creates a room, 1 joins the typed one.
+    void PWFJoinOrCreateClick(int tag);
+    // The shared panels: profile, wheel and reward, settings, languages, countries.
+    void profilePicClick();
+    void profileNameEditCall();
+    void profileNameSaveCall();
+    void profilePicEditCall();
+    void setProfilePic(int avatar);
+    void saveBtnClick();
+    void closeProfilePicSelBg();
+    void luckyWheelbtnClick();
+    void spinClick();
+    /// The wheel's once-a-second countdown.
+    void updateTimer();
+    void buyBtnClick();
+    void settingBtnClick();
+    void musicTapped();
+    void soundTapped();
+    void rateClicked();
+    void shareClicked();
+    void privacyPolicyClicked();
+    void langSelections(int language);
+    void openCountrySelectionView();
+    void countrySelect(int country);
+    /// Closes the country list, which takes its rows away.
+    void removeCountry();
+
     // LobbyView
     engine::Node* lobbyLayer() override { return this; }
     void showNoNetwork() override;

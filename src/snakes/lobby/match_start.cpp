@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lobby/seat_plans.h"
+#include "online/socket_utils.h"
 #include "services/game_utils.h"
 #include "services/user_data.h"
 #include "snakes/editor/board_file.h"
@@ -10,13 +11,20 @@
 namespace snakes {
 namespace {
 
-/// A game against the computer counts when its board is chosen, whichever board it is; the counters
-/// reach the server with the next profile upload.
+/// A game against the computer counts when its board is chosen, whichever board it is; offline the
+/// counters reach the server with the next connection.
 void countGame(GameMode mode) {
     if (mode != GameMode::VsComputer) return;
     UserData& data = *UserData::get();
-    data.setIntegerForKey("StotalPlayVsComp", data.getIntegerForKey("StotalPlayVsComp", 0) + 1);
-    data.setBoolForKey("isUpdateData", true);
+    const int played = data.getIntegerForKey("StotalPlayVsComp", 0) + 1;
+    data.setIntegerForKey("StotalPlayVsComp", played);
+    if (data.getBoolForKey("isOnline", false)) {
+        // A dropped report flags the profile for the next connection itself.
+        SocketUtils::get()->updateVsCPUwinAndPlay(played, data.getIntegerForKey("SvsCompWin", 0),
+                                                  protocol::Game::Snakes);
+    } else {
+        data.setBoolForKey("isUpdateData", true);
+    }
 }
 
 }  // namespace
@@ -30,7 +38,11 @@ int localPlayers(int countOption) {
 }
 
 void storeComputerGame(int countOption) {
-    lobby::writeSeats(lobby::computerSeats(computerPlayers(countOption)));
+    // Only this board's four seats are written: the fifth and sixth keep what the Ludo lobby stored.
+    lobby::SeatPlan seats = lobby::computerSeats(computerPlayers(countOption));
+    const GameUtils& game = *GameUtils::get();
+    for (std::size_t s = kSeats; s < seats.size(); ++s) seats[s] = seatTypeFromInt(game.playerMode[s]);
+    lobby::writeSeats(seats);
     lobby::forgetLastRoom();
 }
 
