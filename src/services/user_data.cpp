@@ -34,6 +34,10 @@ void UserData::useStore(engine::KeyValueStore* s) {
     store = s;
 }
 
+bool UserData::flush() {
+    return store != nullptr && store->commit();
+}
+
 std::string UserData::boolText(const char* key, bool value) {
     return std::string(key) + (value ? "true" : "false");
 }

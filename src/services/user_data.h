@@ -18,6 +18,9 @@ class UserData {
     static UserData* get();
     /// The store behind every UserData; set once by the app before the first read.
     static void useStore(engine::KeyValueStore* store);
+    /// Writes the changes made so far now rather than with the end of the frame; false when they stay
+    /// pending. For a value that must land together with a file written beside the store.
+    static bool flush();
 
     bool getBoolForKey(const char* key, bool defaultValue) const;
     void setBoolForKey(const char* key, bool value);

@@ -162,8 +162,11 @@ bool writeBoardFile(std::span<const Piece> pieces) {
     const std::string text = boardFileText(pieces);
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     if (!engine::Files::writeAtomically(*path, {bytes, text.size()})) return false;
-    // The count follows the file, so a failed write never leaves a count that the old file does not match.
+    // The count follows the file, so a failed write never leaves a count that the old file does not match,
+    // and is stored at once rather than with the frame, so that a kill leaves the two apart for as short
+    // a time as the store takes to commit.
     UserData::get()->setIntegerForKey(kBoardCountKey, static_cast<int>(pieces.size()));
+    UserData::flush();
     spdlog::info("board of {} pieces saved to {}", pieces.size(), path->string());
     return true;
 }

@@ -64,7 +64,9 @@ Seating readSeating(int gameMode) {
         for (int seat = 0; seat < kSeats; ++seat) {
             const auto i = static_cast<std::size_t>(seat);
             s.colours[i] = ((myNo % kSeats + kSeats) % kSeats + seat) % kSeats;
-            s.names[i] = data.getStringForKey(fmt::format("player{}", seat + 1).c_str(), "");
+            // The server names the other seats; the local seat carries the player's own name.
+            s.names[i] = seat == 0 ? data.getStringForKey("PlayerName", "")
+                                   : data.getStringForKey(fmt::format("player{}", seat + 1).c_str(), "");
         }
     } else {
         s.colours[0] = storedColour(data, "compCoinNo");
