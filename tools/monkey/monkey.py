@@ -16,6 +16,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 LOBBIES = {1, 7}
 SIGN_IN = 9
@@ -107,11 +108,14 @@ def topmost(state, matches):
     return None
 
 
-def can_leave(driver, texts):
+def can_leave(driver, texts, real_pause):
     """Back, the answers of popups, the home buttons and the guest sign-in, until a lobby shows.
 
-    A popup's answer is taken whenever one shows; otherwise back and the home buttons take turns."""
+    A popup's answer is taken whenever one shows; otherwise back and the home buttons take turns. With a
+    server, each attempt also waits `real_pause` seconds of real time: a random room's waiting screen has
+    no way out until the server fills it, by its clock and not the driver's."""
     for attempt in range(12):
+        time.sleep(real_pause)
         state = driver.send("state")
         if state["scene"] in LOBBIES:
             return True
@@ -172,7 +176,7 @@ def main():
                         missing = driver.send("state x^").get("missing", [])
                         if missing:
                             return report(args, driver, f"assets asked for and not found: {missing}")
-                        if not can_leave(driver, texts):
+                        if not can_leave(driver, texts, 0.5 if args.server else 0):
                             driver.send("shot monkey-stuck.png")
                             return report(args, driver, f"scene {driver.scene()} cannot be left "
                                           "(monkey-stuck.png)")
