@@ -119,9 +119,13 @@ class World:
         self.port = free_port()
         self.drivers = []
         self.server_log = open(os.path.join(self.root, "server.stderr"), "ab")
-        self.server = subprocess.Popen(
-            [args.server_binary, "--port", str(self.port), "--db", self.db, "--fill-after", str(fill_after),
-             "--time-scale", str(time_scale)], stdout=self.server_log, stderr=subprocess.STDOUT)
+        self.server_command = [args.server_binary, "--port", str(self.port), "--db", self.db, "--fill-after",
+                               str(fill_after), "--time-scale", str(time_scale)]
+        self.start_server()
+
+    def start_server(self):
+        """Starts the server on this world's port and database, and waits until it listens."""
+        self.server = subprocess.Popen(self.server_command, stdout=self.server_log, stderr=subprocess.STDOUT)
         self.until(self.listening, 10, "server listens")
 
     def listening(self):
