@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     std::string dbPath = "tavlomi-server.db";
     double fillAfter = 15;
     double timeScale = 1;
+    float latestVersion = server::ServerOptions{}.latestVersion;
     app.add_option("--host", host, "address to listen on")->capture_default_str();
     app.add_option("--port", port, "port to listen on")->capture_default_str();
     app.add_option("--db", dbPath, "SQLite file of the accounts")->capture_default_str();
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--time-scale", timeScale, "divides every pause of a match")
         ->check(CLI::Range(0.001, 1000000.0))
+        ->capture_default_str();
+    app.add_option("--latest-version", latestVersion,
+                   "newest app version; older apps are asked to update and kept off the online rooms")
+        ->check(CLI::Range(0.0f, 1000.0f))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
@@ -41,6 +46,7 @@ int main(int argc, char** argv) {
         server::ServerOptions options;
         options.fillAfter = std::chrono::milliseconds(static_cast<long long>(fillAfter * 1000));
         options.timeScale = timeScale;
+        options.latestVersion = latestVersion;
         server::GameServer game(context, wire, accounts, options);
 
         boost::asio::signal_set stop(context, SIGINT, SIGTERM);
