@@ -21,22 +21,29 @@ std::vector<std::filesystem::path> assetDirectories() {
     std::vector<std::filesystem::path> dirs;
     if (const char* env = std::getenv("TAVLOMI_ASSETS")) dirs.emplace_back(env);
     // An installed game keeps its assets in share/tavlomi/assets beside its bin/ folder.
+    // Otherwise it is run from its build folder.
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         const auto installed = exe.parent_path().parent_path() / "share" / "tavlomi" / "assets";
-        if (std::filesystem::is_directory(installed, error)) dirs.push_back(installed);
+        if (std::filesystem::is_directory(installed, error)) {
+            dirs.push_back(installed);
+            return dirs;
+        }
     }
-    if (std::filesystem::is_directory(engine::build::kBuiltAssetDir, error))
+    if (std::filesystem::is_directory(engine::build::kBuiltAssetDir, error)) {
         dirs.emplace_back(engine::build::kBuiltAssetDir);
+    }
     return dirs;
 }
 
 std::filesystem::path defaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && (*xdg != 0)) {
         return std::filesystem::path(xdg) / "tavlomi";
-    if (const char* home = std::getenv("HOME"); home && *home)
+    }
+    if (const char* home = std::getenv("HOME"); home && (*home != 0)) {
         return std::filesystem::path(home) / ".local" / "share" / "tavlomi";
+    }
     return std::filesystem::current_path() / "tavlomi-data";
 }
 

@@ -25,6 +25,8 @@ struct BootOptions {
 class BootedApp {
   public:
     explicit BootedApp(BootOptions options);
+    BootedApp(const BootedApp&) = delete;
+    BootedApp& operator=(const BootedApp&) = delete;
     ~BootedApp();
     engine::Runtime& runtime() { return *runtime_; }
     GameApp& app() { return app_; }

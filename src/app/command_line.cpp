@@ -12,7 +12,8 @@
 std::optional<engine::Size> parseSize(const std::string& text) {
     const auto x = text.find('x');
     if (x == std::string::npos) return std::nullopt;
-    int w = 0, h = 0;
+    int w = 0;
+    int h = 0;
     const char* begin = text.data();
     const char* end = begin + text.size();
     auto [p1, e1] = std::from_chars(begin, begin + x, w);
@@ -25,7 +26,8 @@ std::optional<engine::Size> parseSize(const std::string& text) {
 ParsedCommandLine parseDesktopCommandLine(int argc, char** argv) {
     ParsedCommandLine out;
     CLI::App cli{"Tavlomi: Ludo and Snakes & Ladders", "tavlomi"};
-    std::string data, size = "768x1024";
+    std::string data;
+    std::string size = "768x1024";
     cli.set_version_flag("--version", std::string("tavlomi ") + engine::build::kVersion);
     cli.add_option("--data", data,
                    "Directory for settings and downloaded pictures (default under XDG_DATA_HOME)");

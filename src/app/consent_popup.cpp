@@ -30,8 +30,9 @@ void ConsentPopup::checkShouldShowGDPRPopup(float) {
         createGDPRPopup();
         return;
     }
-    if (engine::Scene* scene = engine::Director::instance().runningScene())
+    if (engine::Scene* scene = engine::Director::instance().runningScene()) {
         scene->scheduleOnce("GDPRPopup", checkShouldShowGDPRPopup, 1.0f);
+    }
 }
 
 void ConsentPopup::createGDPRPopup() {
@@ -57,11 +58,13 @@ void ConsentPopup::createGDPRPopup() {
     linkLabel->setUnderline(true);
     auto link = engine::MenuItemLabel::create(linkLabel, [](engine::Node*) {
         GameUtils::get()->playSFX("click.mp3");
-        if (auto& open = engine::Director::instance().platform().openUrl)
+        if (auto& open = engine::Director::instance().platform().openUrl) {
             open(AppConfig::instance().privacyPolicyUrl());
+        }
     });
     const engine::Vec2 at = body->position();
-    const engine::Size bs = body->contentSize(), ls = link->contentSize();
+    const engine::Size bs = body->contentSize();
+    const engine::Size ls = link->contentSize();
     link->setPosition(at.x + bs.width / 2 - ls.width / 2, at.y - bs.height / 2 + ls.height / 2);
     p->menu().addItem(link);
 

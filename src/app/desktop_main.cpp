@@ -19,12 +19,14 @@ std::unique_ptr<host::Host> desktopHost(const std::filesystem::path& dataDir) {
     h.dataDir = dataDir;
     h.storePageUrl = AppConfig::instance().storePageUrl;
     h.messageBox = [](const std::string& title, const std::string& text) {
-        if (engine::Director::exists())
+        if (engine::Director::exists()) {
             if (const auto& box = engine::Director::instance().platform().messageBox) box(title, text);
+        }
     };
     h.openUrl = [](const std::string& url) {
-        if (engine::Director::exists())
+        if (engine::Director::exists()) {
             if (const auto& open = engine::Director::instance().platform().openUrl) open(url);
+        }
     };
     h.copyToClipboard = [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; };
     h.entries = nativeEntryPoints();

@@ -26,8 +26,9 @@ namespace {
 std::array<uint32_t, 4> archiveKeyParts() {
     std::array<uint32_t, 4> parts{};
     const std::string_view hex = engine::build::kArchiveKeyHex;
-    for (size_t i = 0; i < 4 && hex.size() >= (i + 1) * 8; ++i)
+    for (size_t i = 0; i < 4 && hex.size() >= (i + 1) * 8; ++i) {
         parts[i] = static_cast<uint32_t>(std::stoul(std::string(hex.substr(i * 8, 8)), nullptr, 16));
+    }
     return parts;
 }
 }  // namespace
@@ -40,8 +41,10 @@ bool GameApp::applicationDidFinishLaunching() {
     ServerLink::current = SocketUtils::get();
     GameUtils::get();
     director.setFrameInterval(1.0 / 60);
-    if (auto text = director.files().read("MultiLanguage.plist"))
+    if (auto text = director.files().read("MultiLanguage.plist")) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the file's bytes read as text
         MultiLanguage::instance().load({reinterpret_cast<const char*>(text->data()), text->size()});
+    }
     registerScenes(*GameUtils::get());
     GameUtils::get()->setLobbyEntryCheck([] { ConsentPopup::checkShouldShowGDPRPopup(0); });
     GameUtils::get()->createScene(static_cast<int>(SceneId::Splash), 0, 0);
@@ -74,6 +77,7 @@ void GameApp::applicationWillEnterForeground() {
         GameUtils::get()->createScene(match->lobbyScene(), 0, 0);
         return;
     }
-    if (match->gameMode() == static_cast<int>(GameMode::Online) && SocketUtils::get()->isConnected())
+    if (match->gameMode() == static_cast<int>(GameMode::Online) && SocketUtils::get()->isConnected()) {
         SocketUtils::get()->checkInterNet();
+    }
 }

@@ -53,6 +53,7 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     s_vm = vm;
     JNIEnv* env = nullptr;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): JNI's GetEnv takes a void**
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     s_hostClassLoader = host::classLoaderOf(env, TAVLOMI_JAVA_PACKAGE "/HostActivity");
     return JNI_VERSION_1_6;

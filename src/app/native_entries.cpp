@@ -40,15 +40,15 @@ constexpr std::array kEntries{
     Entry{"nativeOnLogin", "(bool, string, string)",
           [](const Args& a) {
               const bool* ok = arg<bool>(a, 0);
-              const std::string* message = arg<std::string>(a, 1);
-              const std::string* user = arg<std::string>(a, 2);
+              const auto* message = arg<std::string>(a, 1);
+              const auto* user = arg<std::string>(a, 2);
               if (a.size() != 3 || !ok || !message || !user) return false;
               native::facebookLoggedIn(*ok, *message, *user);
               return true;
           }},
     Entry{"nativeOnAPI", "(string)",
           [](const Args& a) {
-              const std::string* json = arg<std::string>(a, 0);
+              const auto* json = arg<std::string>(a, 0);
               if (a.size() != 1 || !json) return false;
               native::facebookApiAnswered(*json);
               return true;

@@ -46,7 +46,8 @@ std::shared_ptr<engine::Scene> SelectionScreeN::createScene() {
 
 void SelectionScreeN::build() {
     const engine::Size win = engine::Director::instance().visibleSize();
-    const float w = win.width, h = win.height;
+    const float w = win.width;
+    const float h = win.height;
 
     auto bg = engine::Sprite::create("bg.jpg");
     bg->setPosition(w / 2, h / 2);
@@ -98,7 +99,7 @@ void SelectionScreeN::onEnterTransitionDidFinish() {
     AdsUtils::showBanner(BannerPos::Default);
 }
 
-void SelectionScreeN::signUpCall(engine::Node*) {
+void SelectionScreeN::signUpCall(engine::Node*) const {
     fbBtn->setEnabled(false);
     const int avatar = GameUtils::get()->getRand(2, 20);
     const std::string id = Root::get()->getUniqueID();
@@ -119,7 +120,7 @@ void SelectionScreeN::signUpCall(engine::Node*) {
     GameUtils::get()->createScene(static_cast<int>(SceneId::LudoLobby), 0, 0);
 }
 
-void SelectionScreeN::logInWithFbCall(engine::Node*) {
+void SelectionScreeN::logInWithFbCall(engine::Node*) const {
     if (UserData::get()->getBoolForKey("isOnline", false)) {
         fbBtn->setEnabled(false);
         FBUtils::get()->login("");

@@ -16,8 +16,8 @@ class SelectionScreeN : public engine::Scene {
     void build();
     void onEnterTransitionDidFinish() override;
 
-    void signUpCall(engine::Node* sender);
-    void logInWithFbCall(engine::Node* sender);
+    void signUpCall(engine::Node* sender) const;
+    void logInWithFbCall(engine::Node* sender) const;
 
     engine::MenuItemSprite* fbBtn = nullptr;
     engine::Node* toastBg = nullptr;

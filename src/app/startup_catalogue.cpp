@@ -14,7 +14,8 @@ struct Entry {
     std::variant<bool, int, std::string> fallback;
 };
 
-void addNumbered(std::vector<Entry>& out, const char* stem, std::variant<bool, int, std::string> fallback) {
+void addNumbered(std::vector<Entry>& out, const char* stem,
+                 const std::variant<bool, int, std::string>& fallback) {
     for (int k = 1; k <= 6; ++k) out.push_back({stem + std::to_string(k), fallback});
 }
 
@@ -65,8 +66,9 @@ std::vector<Entry> catalogue() {
                                                                                 {"compCoinNo", 0},
                                                                                 {"localTotalPlayer", 2},
                                                                                 {"ProfileImgNo", 1},
-                                                                                {"EMH", 0}})
+                                                                                {"EMH", 0}}) {
         c.push_back({key, fallback});
+    }
     for (int k = 1; k <= 6; ++k) c.push_back({"player" + std::to_string(k), "player" + std::to_string(k)});
     c.push_back({"PlayerName", std::string("PlayerName")});
     return c;
@@ -74,12 +76,13 @@ std::vector<Entry> catalogue() {
 
 void readAndWriteBack(UserData& data, const Entry& e) {
     const char* key = e.key.c_str();
-    if (const bool* b = std::get_if<bool>(&e.fallback))
+    if (const bool* b = std::get_if<bool>(&e.fallback)) {
         data.setBoolForKey(key, data.getBoolForKey(key, *b));
-    else if (const int* i = std::get_if<int>(&e.fallback))
+    } else if (const int* i = std::get_if<int>(&e.fallback)) {
         data.setIntegerForKey(key, data.getIntegerForKey(key, *i));
-    else
+    } else {
         data.setStringForKey(key, data.getStringForKey(key, std::get<std::string>(e.fallback)));
+    }
 }
 
 constexpr bool kRuleDefaults[9] = {true, false, true, false, false, false, true, true, false};

@@ -1,5 +1,6 @@
 #include "host/desktop_host.h"
 
+#include <algorithm>
 #include <array>
 
 #include "host/device_id.h"
@@ -24,9 +25,9 @@ constexpr std::array kMethods{
 };
 
 bool has(std::string_view className, std::string_view method, std::string_view signature) {
-    for (const Method& m : kMethods)
-        if (m.className == className && m.name == method && m.signature == signature) return true;
-    return false;
+    return std::ranges::any_of(kMethods, [&](const Method& m) {
+        return m.className == className && m.name == method && m.signature == signature;
+    });
 }
 }  // namespace
 
@@ -53,7 +54,7 @@ std::optional<Value> DesktopHost::activity(std::string_view method, const std::v
     }
     if (method == "showShareContent") share("Play Tavlomi with me: " + options_.storePageUrl);
     if (method == "sharePrivateText") {
-        const auto* text = args.size() == 1 ? std::get_if<std::string>(&args[0]) : nullptr;
+        const auto* text = args.size() == 1 ? std::get_if<std::string>(args.data()) : nullptr;
         if (!text) return std::nullopt;
         share(*text);
     }
@@ -69,8 +70,9 @@ std::optional<Value> DesktopHost::facebook(std::string_view method) {
     if (method == "isLoggedIn") return false;
     tell("Facebook sign-in is not available on the desktop. Play as a guest instead.");
     // Answered as the host's Java side would answer a login that failed.
-    if (options_.entries.facebookLogin)
+    if (options_.entries.facebookLogin) {
         options_.entries.facebookLogin(false, "Facebook is not available on the desktop", "");
+    }
     return Value{};
 }
 

@@ -5,6 +5,7 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -55,9 +56,7 @@ bool writeWhole(const std::filesystem::path& file, const std::string& text) {
 
 bool isDeviceId(std::string_view text) {
     if (text.size() != kIdBytes * 2) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
+    return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::optional<std::string> newDeviceId() {
@@ -80,8 +79,9 @@ std::optional<std::string> loadOrCreateDeviceId(const std::filesystem::path& fil
         spdlog::error("no random bits for a device id");
         return std::nullopt;
     }
-    if (!writeWhole(file, *id))
+    if (!writeWhole(file, *id)) {
         spdlog::warn("cannot keep the device id in {}; it lasts this run only", file.string());
+    }
     return id;
 }
 

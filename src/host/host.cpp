@@ -26,20 +26,23 @@ void install(std::unique_ptr<Host> host) {
 }
 
 std::string asString(const std::optional<Value>& v, std::string fallback) {
-    if (v)
+    if (v) {
         if (const auto* s = std::get_if<std::string>(&*v)) return *s;
+    }
     return fallback;
 }
 
 bool asBool(const std::optional<Value>& v, bool fallback) {
-    if (v)
+    if (v) {
         if (const auto* b = std::get_if<bool>(&*v)) return *b;
+    }
     return fallback;
 }
 
 int asInt(const std::optional<Value>& v, int fallback) {
-    if (v)
+    if (v) {
         if (const auto* i = std::get_if<int>(&*v)) return *i;
+    }
     return fallback;
 }
 

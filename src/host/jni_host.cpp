@@ -83,7 +83,7 @@ class LocalFrame {
 
 /// Clears a pending exception; true when there was one.
 bool cleared(JNIEnv* env) {
-    if (!env->ExceptionCheck()) return false;
+    if (env->ExceptionCheck() == 0u) return false;
     env->ExceptionClear();
     return true;
 }
@@ -93,6 +93,7 @@ bool cleared(JNIEnv* env) {
 jstring newJavaString(JNIEnv* env, std::string_view utf8) {
     const std::u16string text = utf8ToUtf16(utf8);
     static_assert(sizeof(char16_t) == sizeof(jchar));
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): jchar and char16_t are both UTF-16 units
     jstring s = env->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
     if (!s) cleared(env);
     return s;
@@ -106,6 +107,7 @@ std::string readJavaString(JNIEnv* env, jstring text) {
         cleared(env);
         return {};
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): jchar and char16_t are both UTF-16 units
     std::string out = utf16ToUtf8({reinterpret_cast<const char16_t*>(chars), static_cast<size_t>(length)});
     env->ReleaseStringChars(text, chars);
     return out;
@@ -136,8 +138,9 @@ JniHost::JniHost(JavaVM* vm, std::string packagePath, jobject classLoader)
     if (!env) return;
     LocalFrame frame(env, 2);
     jclass loaderClass = frame.pushed() ? env->FindClass("java/lang/ClassLoader") : nullptr;
-    if (loaderClass)
+    if (loaderClass) {
         loadClass_ = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    }
     if (!loadClass_) {
         cleared(env);
         loader_ = nullptr;
@@ -146,6 +149,7 @@ JniHost::JniHost(JavaVM* vm, std::string packagePath, jobject classLoader)
 
 JNIEnv* JniHost::environment() const {
     JNIEnv* env = nullptr;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): JNI's GetEnv takes a void**
     if (!vm_ || vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
         spdlog::warn("host call from a thread that is not attached to Java");
         return nullptr;
@@ -165,6 +169,7 @@ jclass JniHost::findClass(JNIEnv* env, std::string_view className) const {
     if (!name) return nullptr;
     jobject cls = env->CallObjectMethod(loader_, loadClass_, name);
     if (cleared(env)) return nullptr;  // ClassNotFoundException
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): loadClass returns a Class as a jobject
     return static_cast<jclass>(cls);
 }
 
@@ -219,6 +224,7 @@ std::optional<Value> JniHost::callStatic(std::string_view className, std::string
     if (shape->result == Kind::String) {
         // A null answer is no answer: the caller keeps its default.
         if (!text) return std::nullopt;
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): the shape says a String
         result = readJavaString(env, static_cast<jstring>(text));
     }
     return result;

@@ -13,7 +13,7 @@ std::optional<Value> ScriptedHost::callStatic(std::string_view, std::string_view
                                               std::string_view signature, const std::vector<Value>& args) {
     std::string call(method);
     call += '(';
-    for (size_t i = 0; i < args.size(); ++i) call += (i ? "," : "") + describe(args[i]);
+    for (size_t i = 0; i < args.size(); ++i) call += (i != 0u ? "," : "") + describe(args[i]);
     call += ')';
     calls_.push_back(std::move(call));
     if (auto it = answers_.find(std::string(method)); it != answers_.end()) return it->second;

@@ -16,11 +16,13 @@ bool isContinuation(unsigned char byte) {
 char32_t decodeUtf8(std::string_view s, size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i]);
     size_t length = 0;
-    char32_t cp = 0, least = 0;
+    char32_t cp = 0;
+    char32_t least = 0;
     if (lead < 0x80) {
         ++i;
         return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+    }
+    if ((lead & 0xE0) == 0xC0) {
         length = 2, cp = lead & 0x1F, least = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
         length = 3, cp = lead & 0x0F, least = 0x800;

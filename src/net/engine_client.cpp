@@ -27,7 +27,7 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 
-constexpr size_t kLongestPollingAnswer = 64 * 1024;
+constexpr size_t kLongestPollingAnswer = size_t{64} * 1024;
 constexpr auto kCloseGrace = std::chrono::seconds(2);
 constexpr std::string_view kProbe = "probe";
 
@@ -42,7 +42,7 @@ std::string percentEncoded(std::string_view text) {
     std::string encoded;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~') {
+        if ((std::isalnum(byte) != 0) || c == '-' || c == '_' || c == '.' || c == '~') {
             encoded += c;
         } else {
             encoded += '%';
@@ -83,14 +83,15 @@ class EngineClient::Session : public std::enable_shared_from_this<Session> {
             });
             return;
         }
-        lookup_.start(address_.host, [weak = weak_from_this()](LookupResult result) {
-            if (const auto self = weak.lock()) self->resolved(std::move(result));
+        lookup_.start(address_.host, [weak = weak_from_this()](const LookupResult& result) {
+            if (const auto self = weak.lock()) self->resolved(result);
         });
     }
 
-    void send(std::string data) {
-        if (stage_ == Stage::Open && !closing_)
+    void send(const std::string& data) {
+        if (stage_ == Stage::Open && !closing_) {
             queue(engine::encodePacket(engine::PacketType::Message, data));
+        }
     }
 
     void established() {
@@ -131,8 +132,9 @@ class EngineClient::Session : public std::enable_shared_from_this<Session> {
         spdlog::debug("socket.io client: connection ended ({})", reason);
         auto ended = std::move(events_.ended);
         abandon();
-        if (ended)
+        if (ended) {
             asio::post(context_, [ended = std::move(ended), reason = std::move(reason)] { ended(reason); });
+        }
     }
 
     bool failed(const error_code& ec, std::string_view what) {
@@ -142,7 +144,7 @@ class EngineClient::Session : public std::enable_shared_from_this<Session> {
         return true;
     }
 
-    void resolved(LookupResult result) {
+    void resolved(const LookupResult& result) {
         if (stage_ == Stage::Ended) return;
         std::vector<tcp::endpoint> endpoints;
         error_code ec;
@@ -151,10 +153,10 @@ class EngineClient::Session : public std::enable_shared_from_this<Session> {
             if (!ec) endpoints.emplace_back(address, address_.port);
         }
         if (endpoints.empty()) return end("lookup failed");
-        connectPolling(std::move(endpoints));
+        connectPolling(endpoints);
     }
 
-    void connectPolling(std::vector<tcp::endpoint> endpoints) {
+    void connectPolling(const std::vector<tcp::endpoint>& endpoints) {
         if (stage_ == Stage::Ended) return;
         polling_.async_connect(endpoints,
                                [self = shared_from_this()](error_code ec, const tcp::endpoint& peer) {
@@ -182,19 +184,22 @@ class EngineClient::Session : public std::enable_shared_from_this<Session> {
     }
 
     void takeOpen(const http::response<http::string_body>& answer) {
-        if (answer.result() != http::status::ok)
+        if (answer.result() != http::status::ok) {
             return end("handshake failed: HTTP " + std::to_string(answer.result_int()));
+        }
         const auto packets = engine::decodePayload(answer.body());
-        if (!packets || packets->front().type != engine::PacketType::Open)
+        if (!packets || packets->front().type != engine::PacketType::Open) {
             return end("handshake failed: no open packet");
+        }
         const auto open = engine::parseOpen(packets->front().data);
         if (!open) return end("handshake failed: bad open packet");
-        if (std::find(open->upgrades.begin(), open->upgrades.end(), "websocket") == open->upgrades.end())
+        if (std::find(open->upgrades.begin(), open->upgrades.end(), "websocket") == open->upgrades.end()) {
             return end("handshake failed: no websocket upgrade");
+        }
         open_ = *open;
         for (auto packet = packets->begin() + 1; packet != packets->end(); ++packet) {
             if (packet->type == engine::PacketType::Close) return end("closed by server");
-            if (packet->type == engine::PacketType::Message) early_.push_back(std::move(packet->data));
+            if (packet->type == engine::PacketType::Message) early_.push_back(packet->data);
         }
         polling_.close();
         connectWebSocket();
@@ -228,12 +233,12 @@ class EngineClient::Session : public std::enable_shared_from_this<Session> {
             if (self->failed(ec, "connection lost")) return;
             std::string text = beast::buffers_to_string(self->frame_.data());
             self->frame_.consume(self->frame_.size());
-            if (self->ws_->got_text()) self->take(std::move(text));
+            if (self->ws_->got_text()) self->take(text);
             if (self->stage_ != Stage::Ended) self->readNext();
         });
     }
 
-    void take(std::string text) {
+    void take(const std::string& text) {
         auto packet = engine::parsePacket(text);
         if (!packet) return spdlog::debug("socket.io client: dropped a malformed packet");
         if (stage_ == Stage::Probe) return takeProbeAnswer(*packet);
@@ -255,8 +260,9 @@ class EngineClient::Session : public std::enable_shared_from_this<Session> {
 
     void takeProbeAnswer(const engine::Packet& packet) {
         if (packet.type == engine::PacketType::Noop) return;
-        if (packet.type != engine::PacketType::Pong || packet.data != kProbe)
+        if (packet.type != engine::PacketType::Pong || packet.data != kProbe) {
             return end("handshake failed: no probe answer");
+        }
         queue(engine::encodePacket(engine::PacketType::Upgrade));
         stage_ = Stage::Open;
         schedulePing();
@@ -299,10 +305,11 @@ class EngineClient::Session : public std::enable_shared_from_this<Session> {
             if (self->failed(ec, "connection lost")) return;
             self->queuedBytes_ -= self->outgoing_.front().size();
             self->outgoing_.pop_front();
-            if (!self->outgoing_.empty())
+            if (!self->outgoing_.empty()) {
                 self->writeNext();
-            else if (self->closing_)
+            } else if (self->closing_) {
                 self->closeWebSocket();
+            }
         });
     }
 
@@ -347,12 +354,12 @@ EngineClient::EngineClient(asio::io_context& context, HostLookup& lookup,
     session_->start();
 }
 
-EngineClient::~EngineClient() {
+EngineClient::~EngineClient() {  // NOLINT(bugprone-exception-escape): see the declaration
     if (session_) session_->abandon();
 }
 
-void EngineClient::send(std::string data) {
-    if (session_) session_->send(std::move(data));
+void EngineClient::send(const std::string& data) {
+    if (session_) session_->send(data);
 }
 
 void EngineClient::established() {

@@ -34,12 +34,13 @@ class EngineClient {
     EngineClient(boost::asio::io_context& context, HostLookup& lookup, const SocketIoClientOptions& options,
                  sio::ServerAddress address, EngineClientEvents events);
     /// Drops the connection at once; no event follows.
-    ~EngineClient();
+    // Only a failed allocation or a broken descriptor throws in here; ending the program then is right.
+    ~EngineClient();  // NOLINT(bugprone-exception-escape)
     EngineClient(const EngineClient&) = delete;
     EngineClient& operator=(const EngineClient&) = delete;
 
     /// Queues a message packet; dropped unless the connection is open.
-    void send(std::string data);
+    void send(const std::string& data);
     /// The layer above has accepted the connection: the handshake deadline no longer applies.
     void established();
     /// Sends what is queued, then closes the WebSocket; no event follows, and this object is spent.

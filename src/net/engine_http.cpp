@@ -74,28 +74,34 @@ void HttpExchange::route(ServerCore& core) {
     const std::string_view query =
         question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
     if (path == "/") {
-        if (request.method() != http::verb::get && request.method() != http::verb::head)
+        if (request.method() != http::verb::get && request.method() != http::verb::head) {
             return respond(http::status::method_not_allowed, "");
+        }
         return respond(http::status::ok, std::string(kProbePage), "text/html; charset=UTF-8");
     }
-    if (path == kEnginePath || path == kEnginePath.substr(0, kEnginePath.size() - 1))
+    if (path == kEnginePath || path == kEnginePath.substr(0, kEnginePath.size() - 1)) {
         return routeEngine(core, request, query);
+    }
     respond(http::status::not_found, "");
 }
 
 void HttpExchange::routeEngine(ServerCore& core, const Request& request, std::string_view query) {
     const auto parameters = queryParameters(query);
-    if (parameter(parameters, "EIO") != "3")
+    if (parameter(parameters, "EIO") != "3") {
         return respond(http::status::bad_request, std::string(kBadVersion));
+    }
     const std::string transport = parameter(parameters, "transport");
     const std::string sid = parameter(parameters, "sid");
-    if (!sid.empty() && core.sessions.count(sid) == 0)
+    if (!sid.empty() && !core.sessions.contains(sid)) {
         return respond(http::status::bad_request, std::string(kUnknownSession));
+    }
     if (transport == "websocket") {
-        if (!websocket::is_upgrade(request))
+        if (!websocket::is_upgrade(request)) {
             return respond(http::status::bad_request, std::string(kBadRequest));
-        if (!sid.empty() && core.sessions.at(sid).stage != Session::Stage::Polling)
+        }
+        if (!sid.empty() && core.sessions.at(sid).stage != Session::Stage::Polling) {
             return respond(http::status::bad_request, std::string(kBadRequest));
+        }
         done_ = true;
         stream_.expires_never();
         core.exchangeDone(serial_);
@@ -103,8 +109,9 @@ void HttpExchange::routeEngine(ServerCore& core, const Request& request, std::st
     }
     if (transport != "polling") return respond(http::status::bad_request, std::string(kUnknownTransport));
     // Polling carries the handshake only: the first GET opens a session, a later one waits for the upgrade.
-    if (request.method() != http::verb::get)
+    if (request.method() != http::verb::get) {
         return respond(http::status::bad_request, std::string(kBadRequest));
+    }
     poll(core, sid);
 }
 
@@ -115,11 +122,13 @@ void HttpExchange::poll(ServerCore& core, const std::string& sid) {
         return respond(http::status::ok, engine::encodePayload({*open}));
     }
     Session& session = core.sessions.at(sid);
-    if (session.stage == Session::Stage::Probed)
+    if (session.stage == Session::Stage::Probed) {
         return respond(http::status::ok, engine::encodePayload({"6"}));
+    }
     // One poll at a time: an earlier one still held is let go.
-    if (const auto earlier = std::exchange(session.heldPoll, nullptr))
+    if (const auto earlier = std::exchange(session.heldPoll, nullptr)) {
         earlier->answerPoll(engine::encodePayload({"6"}));
+    }
     session.heldPoll = shared_from_this();
     held_ = true;
     // The session's own deadline bounds the wait.

@@ -37,8 +37,9 @@ std::optional<uint32_t> decodeSequence(std::string_view text, size_t at, size_t 
         code = (code << 6) | (next & 0x3Fu);
     }
     static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         return std::nullopt;
+    }
     return code;
 }
 
@@ -97,8 +98,9 @@ std::optional<std::vector<Packet>> decodePayload(std::string_view body) {
     size_t at = 0;
     while (at < body.size()) {
         const size_t colon = body.find(':', at);
-        if (colon == std::string_view::npos || colon == at || colon - at > kLongestLengthDigits)
+        if (colon == std::string_view::npos || colon == at || colon - at > kLongestLengthDigits) {
             return std::nullopt;
+        }
         size_t units = 0;
         const auto [end, error] = std::from_chars(body.data() + at, body.data() + colon, units);
         if (error != std::errc() || end != body.data() + colon) return std::nullopt;
@@ -131,15 +133,20 @@ std::optional<OpenParameters> parseOpen(std::string_view json) {
                                                                                            json.size());
     if (document.HasParseError() || !document.IsObject()) return std::nullopt;
     OpenParameters open;
-    const auto sid = document.FindMember("sid");
-    if (sid == document.MemberEnd() || !sid->value.IsString() || sid->value.GetStringLength() == 0)
+    // Looked up through a const view: const iterators on both sides compare without ambiguity.
+    const rapidjson::Value& root = document;
+    const auto sid = root.FindMember("sid");
+    if (sid == root.MemberEnd() || !sid->value.IsString() || sid->value.GetStringLength() == 0) {
         return std::nullopt;
+    }
     open.sid.assign(sid->value.GetString(), sid->value.GetStringLength());
-    const auto upgrades = document.FindMember("upgrades");
-    if (upgrades != document.MemberEnd() && upgrades->value.IsArray()) {
-        for (const auto& upgrade : upgrades->value.GetArray())
-            if (upgrade.IsString())
+    const auto upgrades = root.FindMember("upgrades");
+    if (upgrades != root.MemberEnd() && upgrades->value.IsArray()) {
+        for (const auto& upgrade : upgrades->value.GetArray()) {
+            if (upgrade.IsString()) {
                 open.upgrades.emplace_back(upgrade.GetString(), upgrade.GetStringLength());
+            }
+        }
     }
     const auto interval = pingTime(document, "pingInterval");
     const auto timeout = pingTime(document, "pingTimeout");

@@ -16,16 +16,16 @@ constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 asio::ip::address listenAddress(const std::string& host) {
     if (host == "localhost") return asio::ip::address_v4::loopback();
     error_code ec;
-    const auto address = asio::ip::make_address(host, ec);
+    auto address = asio::ip::make_address(host, ec);
     if (ec) throw ListenError(fmt::format("cannot listen on {}: not a numeric address", host));
     return address;
 }
 
 }  // namespace
 
-ServerCore::ServerCore(asio::io_context& io, const SocketIoServerOptions& chosen, EngineServerEvents handlers)
+ServerCore::ServerCore(asio::io_context& io, SocketIoServerOptions chosen, EngineServerEvents handlers)
     : context(io),
-      options(chosen),
+      options(std::move(chosen)),
       events(std::move(handlers)),
       acceptor(io),
       acceptRetry(io),
@@ -57,8 +57,9 @@ void ServerCore::acceptNext() {
             spdlog::warn("socket.io server: accept failed: {}", ec.message());
             core->acceptRetry.expires_after(kAcceptRetry);
             core->acceptRetry.async_wait([weak](error_code timerError) {
-                if (const auto again = weak.lock(); again && !timerError && !again->stopped)
+                if (const auto again = weak.lock(); again && !timerError && !again->stopped) {
                     again->acceptNext();
+                }
             });
             return;
         }
@@ -82,8 +83,9 @@ void ServerCore::shutdown() {
     // Moved out first: each abort and end erases its own entry.
     const auto open = std::move(exchanges);
     exchanges.clear();
-    for (const auto& [serial, weak] : open)
+    for (const auto& [serial, weak] : open) {
         if (const auto exchange = weak.lock()) exchange->abort();
+    }
     const auto ending = std::move(peers);
     peers.clear();
     for (const auto& [id, peer] : ending) peer->end("server shut down");
@@ -105,7 +107,7 @@ std::string ServerCore::newSid() {
     do {
         sid.clear();
         for (size_t i = 0; i < kSidLength; ++i) sid += kAlphabet[random() % (sizeof kAlphabet - 1)];
-    } while (sessions.count(sid) != 0);
+    } while (sessions.contains(sid));
     return sid;
 }
 
@@ -147,8 +149,9 @@ void ServerCore::peerOpened(ConnectionId id) {
     if (!peer->second->sid().empty()) {
         const auto session = sessions.find(peer->second->sid());
         if (session != sessions.end()) {
-            if (const auto poll = std::exchange(session->second.heldPoll, nullptr))
+            if (const auto poll = std::exchange(session->second.heldPoll, nullptr)) {
                 poll->answerPoll(engine::encodePayload({"6"}));
+            }
             sessions.erase(session);
         }
     }
@@ -157,7 +160,7 @@ void ServerCore::peerOpened(ConnectionId id) {
     if (const auto opened = events.opened) opened(id);
 }
 
-void ServerCore::peerMessage(ConnectionId id, std::string data) {
+void ServerCore::peerMessage(ConnectionId id, std::string data) const {
     if (const auto message = events.message) message(id, std::move(data));
 }
 
@@ -166,11 +169,12 @@ void ServerCore::peerProbed(const std::string& sid) {
     if (session == sessions.end()) return;
     session->second.stage = Session::Stage::Probed;
     // The client's poll must come back before it sends the upgrade: a noop lets it go.
-    if (const auto poll = std::exchange(session->second.heldPoll, nullptr))
+    if (const auto poll = std::exchange(session->second.heldPoll, nullptr)) {
         poll->answerPoll(engine::encodePayload({"6"}));
+    }
 }
 
-void ServerCore::peerEnded(ConnectionId id, std::string sid, bool wasOpen) {
+void ServerCore::peerEnded(ConnectionId id, const std::string& sid, bool wasOpen) {
     peers.erase(id);
     if (!sid.empty()) {
         const auto session = sessions.find(sid);
@@ -194,11 +198,11 @@ EngineServer::EngineServer(asio::io_context& context, const SocketIoServerOption
     core_->listen();
 }
 
-EngineServer::~EngineServer() {
+EngineServer::~EngineServer() {  // NOLINT(bugprone-exception-escape): see the declaration
     core_->shutdown();
 }
 
-bool EngineServer::send(ConnectionId connection, std::string data) {
+bool EngineServer::send(ConnectionId connection, const std::string& data) {
     const auto peer = core_->peers.find(connection);
     if (peer == core_->peers.end() || !peer->second->isOpen()) return false;
     // Keeps the peer while send() may end it.

@@ -29,13 +29,14 @@ class EngineServer {
     EngineServer(boost::asio::io_context& context, const SocketIoServerOptions& options,
                  EngineServerEvents events);
     /// Drops every connection; no event follows.
-    ~EngineServer();
+    // Only a failed allocation or a broken descriptor throws in here; ending the program then is right.
+    ~EngineServer();  // NOLINT(bugprone-exception-escape)
     EngineServer(const EngineServer&) = delete;
     EngineServer& operator=(const EngineServer&) = delete;
 
     /// Queues a message packet; false when the connection is not open, or its queue overflowed (which
     /// drops it).
-    bool send(ConnectionId connection, std::string data);
+    bool send(ConnectionId connection, const std::string& data);
     /// Sends what is queued, then closes.
     void close(ConnectionId connection);
     /// Drops the connection at once: for peers that broke the rules.

@@ -92,7 +92,7 @@ class WsPeer : public std::enable_shared_from_this<WsPeer> {
     asio::steady_timer handshakeTimer_;
     asio::steady_timer silenceTimer_;
     uint64_t framesSeen_ = 0;
-    double tokens_;
+    double tokens_ = 0;
     std::chrono::steady_clock::time_point refilled_;
 };
 
@@ -105,7 +105,7 @@ struct Session {
 };
 
 struct ServerCore : std::enable_shared_from_this<ServerCore> {
-    ServerCore(asio::io_context& context, const SocketIoServerOptions& options, EngineServerEvents events);
+    ServerCore(asio::io_context& io, SocketIoServerOptions chosen, EngineServerEvents handlers);
     void listen();
     void acceptNext();
     void shutdown();
@@ -118,9 +118,9 @@ struct ServerCore : std::enable_shared_from_this<ServerCore> {
     void startPeer(beast::tcp_stream stream, Request request, std::string sid);
 
     void peerOpened(ConnectionId id);
-    void peerMessage(ConnectionId id, std::string data);
+    void peerMessage(ConnectionId id, std::string data) const;
     void peerProbed(const std::string& sid);
-    void peerEnded(ConnectionId id, std::string sid, bool wasOpen);
+    void peerEnded(ConnectionId id, const std::string& sid, bool wasOpen);
     void exchangeDone(uint64_t serial) { exchanges.erase(serial); }
 
     asio::io_context& context;

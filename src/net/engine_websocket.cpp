@@ -19,8 +19,7 @@ WsPeer::WsPeer(std::weak_ptr<ServerCore> core, ConnectionId id, beast::tcp_strea
       sid_(std::move(sid)),
       ws_(std::move(stream)),
       handshakeTimer_(ws_.get_executor()),
-      silenceTimer_(ws_.get_executor()),
-      tokens_(0) {}
+      silenceTimer_(ws_.get_executor()) {}
 
 void WsPeer::start(Request request) {
     const auto core = core_.lock();
@@ -155,10 +154,11 @@ void WsPeer::writeNext() {
         if (ec) return self->end("connection lost");
         self->queuedBytes_ -= self->outgoing_.front().size();
         self->outgoing_.pop_front();
-        if (!self->outgoing_.empty())
+        if (!self->outgoing_.empty()) {
             self->writeNext();
-        else if (self->closing_)
+        } else if (self->closing_) {
             self->closeWebSocket();
+        }
     });
 }
 

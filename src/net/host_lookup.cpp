@@ -32,12 +32,16 @@ LookupResult lookUp(const std::string& host) {
     for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
         char text[INET6_ADDRSTRLEN] = {};
         const void* address = nullptr;
-        if (entry->ai_family == AF_INET)
+        if (entry->ai_family == AF_INET) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): ai_family names the kind
             address = &reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr;
-        else if (entry->ai_family == AF_INET6)
+        } else if (entry->ai_family == AF_INET6) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): ai_family names the kind
             address = &reinterpret_cast<const sockaddr_in6*>(entry->ai_addr)->sin6_addr;
-        if (address && ::inet_ntop(entry->ai_family, address, text, sizeof text))
+        }
+        if (address && ::inet_ntop(entry->ai_family, address, text, sizeof text)) {
             result.addresses.emplace_back(text);
+        }
     }
     ::freeaddrinfo(found);
     return result;
@@ -57,10 +61,11 @@ HostLookup::~HostLookup() {
 namespace {
 
 void deliver(HostLookup::Done done, LookupResult result, boost::asio::io_context* context) {
-    if (context)
+    if (context) {
         boost::asio::post(*context, [done = std::move(done), result = std::move(result)]() mutable {
             done(std::move(result));
         });
+    }
 }
 
 }  // namespace

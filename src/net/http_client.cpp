@@ -17,8 +17,9 @@ void initialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) spdlog::error("http: libcurl did not start");
-        if ((curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS) == 0)
+        if ((curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS) == 0) {
             spdlog::warn("http: this libcurl looks names up on the calling thread; frames will stall");
+        }
     });
 }
 
@@ -45,6 +46,9 @@ struct HttpClient::Impl {
     // Lets poll() see that a callback destroyed the client under it.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
     ~Impl() {
         *alive = false;
         for (auto& [id, transfer] : transfers) detach(*transfer);
@@ -60,8 +64,10 @@ struct HttpClient::Impl {
         failedAtSetup.clear();
         int queued = 0;
         while (CURLMsg* message = multi ? curl_multi_info_read(multi.get(), &queued) : nullptr) {
-            if (message->msg == CURLMSG_DONE)
+            if (message->msg == CURLMSG_DONE) {
+                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): libcurl's message is a C union
                 finished.push_back({detail::Transfer::of(message->easy_handle).id(), message->data.result});
+            }
         }
         return finished;
     }
@@ -86,7 +92,7 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
 
 HttpClient::~HttpClient() = default;
 
-RequestId HttpClient::get(HttpRequest request, Callback done) {
+RequestId HttpClient::get(const HttpRequest& request, Callback done) {
     Impl& self = *impl_;
     const RequestId id = self.nextId++;
     auto transfer = std::make_unique<detail::Transfer>(id, request, std::move(done));
@@ -114,7 +120,7 @@ void HttpClient::poll() {
     if (self.polling) return;
     const std::shared_ptr<bool> alive = self.alive;
     self.polling = true;
-    struct PollingEnds {
+    struct PollingEnds {  // NOLINT(cppcoreguidelines-special-member-functions): a guard on this stack frame
         Impl& self;
         const std::shared_ptr<bool>& alive;
         ~PollingEnds() {
@@ -125,8 +131,9 @@ void HttpClient::poll() {
     if (self.multi) {
         int running = 0;
         const CURLMcode driven = curl_multi_perform(self.multi.get(), &running);
-        if (driven != CURLM_OK)
+        if (driven != CURLM_OK) {
             spdlog::warn("http: driving transfers failed: {}", curl_multi_strerror(driven));
+        }
     }
     // Every finished transfer is collected before any callback runs, so a callback that cancels
     // another finished request stops its delivery too.

@@ -13,9 +13,9 @@ namespace net {
 
 struct HttpRequest {
     std::string url;
-    double timeoutSeconds = 30;          // the whole transfer, name lookup and connect included
-    size_t maxBytes = 16 * 1024 * 1024;  // a bigger body fails, whether announced or received
-    bool httpOnly = true;                // only http and https, for the first URL and every redirect
+    double timeoutSeconds = 30;                  // the whole transfer, name lookup and connect included
+    size_t maxBytes = size_t{16} * 1024 * 1024;  // a bigger body fails, whether announced or received
+    bool httpOnly = true;                        // only http and https, for the first URL and every redirect
     int maxRedirects = 5;
 };
 
@@ -41,7 +41,7 @@ class HttpClient {
 
     /// Starts a request; `done` runs exactly once, from a later poll(), unless the request is cancelled.
     /// Bad requests (malformed URL, scheme not allowed) fail through `done` as well, never by throwing.
-    RequestId get(HttpRequest request, Callback done);
+    RequestId get(const HttpRequest& request, Callback done);
     /// The callback of `id` never runs; unknown or finished ids are ignored.
     void cancel(RequestId id);
     /// Drives every transfer without waiting and delivers the finished ones. A callback may start or cancel

@@ -89,8 +89,9 @@ Transfer::Transfer(RequestId id, const HttpRequest& request, HttpClient::Callbac
         failSetup("out of memory", "no transfer could be made");
         return;
     }
-    if (const CURLcode result = configure(request); result != CURLE_OK)
+    if (const CURLcode result = configure(request); result != CURLE_OK) {
         failSetup("transfer failed", curl_easy_strerror(result));
+    }
 }
 
 // Parsing here gives the host for logs, and rejects a bad URL or a scheme not allowed before any
@@ -157,7 +158,7 @@ size_t Transfer::receive(char* data, size_t size, size_t count, void* self) {
     return bytes;
 }
 
-void Transfer::failSetup(std::string kind, std::string detail) {
+void Transfer::failSetup(const std::string& kind, const std::string& detail) {
     logFailure(kind);
     setupFailure_.emplace();
     setupFailure_->error = kind + ": " + detail;

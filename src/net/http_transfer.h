@@ -24,12 +24,13 @@ class Transfer {
     Transfer(RequestId id, const HttpRequest& request, HttpClient::Callback done);
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() = default;
 
     RequestId id() const { return id_; }
     CURL* easy() const { return easy_.get(); }
     bool failedAtSetup() const { return setupFailure_.has_value(); }
     /// Marks a transfer that was set up but could not be added to the multi handle.
-    void failSetup(std::string kind, std::string detail);
+    void failSetup(const std::string& kind, const std::string& detail);
 
     /// The response for a transfer that libcurl finished with `result`, or the setup failure when `result`
     /// is empty. Moves the body out: call once.

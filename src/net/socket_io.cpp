@@ -28,8 +28,9 @@ std::optional<uint16_t> portNumber(std::string_view digits) {
     unsigned value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value == 0 ||
-        value > 65535)
+        value > 65535) {
         return std::nullopt;
+    }
     return static_cast<uint16_t>(value);
 }
 
@@ -76,6 +77,30 @@ std::optional<std::string> encodeEvent(std::string_view name, std::string_view j
     return packet;
 }
 
+namespace {
+
+// Splits "host", "host:port", "[v6 host]" or "[v6 host]:port"; false when the form is broken. The port
+// stays empty when there is none.
+bool splitHostPort(std::string_view url, std::string& host, std::string_view& port) {
+    if (!url.empty() && url[0] == '[') {
+        const size_t close = url.find(']');
+        if (close == std::string_view::npos) return false;
+        host = std::string(url.substr(1, close - 1));
+        const std::string_view rest = url.substr(close + 1);
+        if (rest.empty()) return true;
+        if (rest[0] != ':') return false;
+        port = rest.substr(1);
+        return !port.empty();
+    }
+    const size_t colon = url.find(':');
+    host = std::string(url.substr(0, colon));
+    if (colon == std::string_view::npos) return true;
+    port = url.substr(colon + 1);
+    return !port.empty();
+}
+
+}  // namespace
+
 std::optional<ServerAddress> parseServerUrl(std::string_view url) {
     constexpr std::string_view kScheme = "http://";
     if (url.substr(0, kScheme.size()) != kScheme) return std::nullopt;
@@ -84,22 +109,7 @@ std::optional<ServerAddress> parseServerUrl(std::string_view url) {
     if (url.find_first_of("/?#@ ") != std::string_view::npos) return std::nullopt;
     ServerAddress address;
     std::string_view port;
-    if (!url.empty() && url[0] == '[') {
-        const size_t close = url.find(']');
-        if (close == std::string_view::npos) return std::nullopt;
-        address.host = std::string(url.substr(1, close - 1));
-        const std::string_view rest = url.substr(close + 1);
-        if (!rest.empty() && rest[0] != ':') return std::nullopt;
-        if (!rest.empty()) port = rest.substr(1);
-        if (!rest.empty() && port.empty()) return std::nullopt;
-    } else {
-        const size_t colon = url.find(':');
-        address.host = std::string(url.substr(0, colon));
-        if (colon != std::string_view::npos) {
-            port = url.substr(colon + 1);
-            if (port.empty()) return std::nullopt;
-        }
-    }
+    if (!splitHostPort(url, address.host, port)) return std::nullopt;
     if (address.host.empty()) return std::nullopt;
     if (!port.empty()) {
         const auto number = portNumber(port);

@@ -35,6 +35,8 @@ struct SocketIoClient::Impl {
     std::unordered_map<std::string, TextHandler> handlers;
 
     explicit Impl(SocketIoClientOptions chosen) : options(chosen) {}
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
     ~Impl() {
         *alive = false;
         engine.reset();
@@ -66,27 +68,29 @@ struct SocketIoClient::Impl {
         }
         // An event of a connection that was dropped since, already on its way, must not touch this one.
         const uint64_t current = generation;
-        engine =
-            std::make_unique<detail::EngineClient>(context, lookup, options, *address,
-                                                   detail::EngineClientEvents{
-                                                       .opened =
-                                                           [this, current](std::vector<std::string> early) {
-                                                               if (current == generation)
-                                                                   opened(std::move(early));
-                                                           },
-                                                       .message =
-                                                           [this, current](std::string data) {
-                                                               if (current == generation) take(data);
-                                                           },
-                                                       .ended =
-                                                           [this, current](std::string reason) {
-                                                               if (current == generation)
-                                                                   ended(std::move(reason));
-                                                           },
-                                                   });
+        engine = std::make_unique<detail::EngineClient>(
+            context, lookup, options, *address,
+            detail::EngineClientEvents{
+                .opened =
+                    [this, current](const std::vector<std::string>& early) {
+                        if (current == generation) {
+                            opened(early);
+                        }
+                    },
+                .message =
+                    [this, current](const std::string& data) {
+                        if (current == generation) take(data);
+                    },
+                .ended =
+                    [this, current](std::string reason) {
+                        if (current == generation) {
+                            ended(std::move(reason));
+                        }
+                    },
+            });
     }
 
-    void opened(std::vector<std::string> early) {
+    void opened(const std::vector<std::string>& early) {
         for (const std::string& data : early) take(data);
     }
 
@@ -139,13 +143,15 @@ struct SocketIoClient::Impl {
         auto parsed = sio::parseEvent(body, sio::kDefaultMaxDepth);
         if (!parsed) return spdlog::debug("socket.io client: dropped a malformed event");
         later([this, event = std::move(*parsed)] {
-            if (const auto handler = handlers.find(event.name); handler != handlers.end() && handler->second)
+            if (const auto handler = handlers.find(event.name);
+                handler != handlers.end() && handler->second) {
                 handler->second(event.data);
+            }
             if (event.name == "message" && messageHandler) messageHandler(event.data);
         });
     }
 
-    bool emit(std::string_view name, std::string_view text) {
+    bool emit(std::string_view name, std::string_view text) const {
         if (!connected || !engine) return false;
         const auto argument = wire_json::quote(text);
         const auto packet = argument ? sio::encodeEvent(name, *argument) : std::nullopt;

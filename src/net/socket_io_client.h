@@ -20,9 +20,9 @@ struct SocketIoClientOptions {
     /// Name lookup, connecting and the whole handshake until the server accepts.
     std::chrono::milliseconds handshakeTimeout{20000};
     /// A bigger frame from the server ends the connection.
-    size_t maxFrameBytes = 1024 * 1024;
+    size_t maxFrameBytes = size_t{1024} * 1024;
     /// Bytes waiting to be sent; more ends the connection, as the server is not reading.
-    size_t maxQueuedBytes = 4 * 1024 * 1024;
+    size_t maxQueuedBytes = size_t{4} * 1024 * 1024;
 };
 
 class SocketIoClient {

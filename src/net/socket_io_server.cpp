@@ -20,7 +20,7 @@ struct SocketIoServer::Impl {
           engine(context, options,
                  detail::EngineServerEvents{
                      .opened = [this](ConnectionId id) { opened(id); },
-                     .message = [this](ConnectionId id, std::string data) { take(id, data); },
+                     .message = [this](ConnectionId id, const std::string& data) { take(id, data); },
                      .closed = [this](ConnectionId id) { closed(id); },
                  }) {}
 
@@ -29,7 +29,7 @@ struct SocketIoServer::Impl {
         if (connectHandler) connectHandler(id);
     }
 
-    void closed(ConnectionId id) {
+    void closed(ConnectionId id) const {
         spdlog::debug("socket.io server: connection {} closed", id);
         if (disconnectHandler) disconnectHandler(id);
     }

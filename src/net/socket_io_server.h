@@ -34,10 +34,10 @@ struct SocketIoServerOptions {
     std::chrono::milliseconds pingTimeout{60000};
     /// From the TCP connection to the accepted WebSocket, each HTTP request and each polling session.
     std::chrono::milliseconds handshakeTimeout{10000};
-    size_t maxFrameBytes = 16 * 1024;
+    size_t maxFrameBytes = size_t{16} * 1024;
     int maxJsonDepth = 16;
     /// Bytes queued for a connection that are not yet sent; more drops it, as its peer is not reading.
-    size_t maxQueuedBytes = 1024 * 1024;
+    size_t maxQueuedBytes = size_t{1024} * 1024;
     /// Frames a connection may send: a burst of `messageBurst`, refilled at `messagesPerSecond`.
     double messagesPerSecond = 50;
     double messageBurst = 200;

@@ -84,8 +84,9 @@ std::optional<std::string> quote(std::string_view text) {
                       rapidjson::kWriteValidateEncodingFlag>
         writer(buffer);
     if (text.size() > rapidjson::SizeType(-1) ||
-        !writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size())))
+        !writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()))) {
         return std::nullopt;
+    }
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
@@ -107,10 +108,11 @@ std::optional<std::vector<std::string_view>> arrayElements(std::string_view text
     for (size_t i = 0; i < array.size(); ++i) {
         const char c = array[i];
         if (inString) {
-            if (c == '\\')
+            if (c == '\\') {
                 ++i;
-            else if (c == '"')
+            } else if (c == '"') {
                 inString = false;
+            }
             continue;
         }
         if (c == '"') {

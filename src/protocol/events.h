@@ -166,7 +166,7 @@ struct JoinAnswer {
 /// the array are empty.
 struct FriendGameStart {
     static constexpr std::string_view kEvent = event::kFriendGameStart;
-    std::array<SeatType, rules::kMaxSeats> playMode;
+    std::array<SeatType, rules::kMaxSeats> playMode{};
     FriendGameStart() { playMode.fill(SeatType::Empty); }
     friend bool operator==(const FriendGameStart&, const FriendGameStart&) = default;
 };

@@ -122,7 +122,7 @@ std::string Fields::text(const char* key, std::optional<std::string_view> missin
         fail(key, "not a string");
         return {};
     }
-    return std::string(v->GetString(), v->GetStringLength());
+    return {v->GetString(), v->GetStringLength()};
 }
 
 int Fields::integer(const char* key, int lo, int hi, std::optional<int> missing) {
@@ -191,7 +191,7 @@ int Fields::quotedInteger(const char* key, int lo, int hi) {
 bool Fields::quotedFlag(const char* key) {
     const std::string digit = quoted(key);
     if (failed()) return false;
-    if (digit != "0" && digit != "1") fail(key, "not \"0\" or \"1\"");
+    if (digit != "0" && digit != "1") fail(key, R"(not "0" or "1")");
     return digit == "1";
 }
 

@@ -75,7 +75,7 @@ Writer& Writer::endObject() {
 
 std::string Writer::finish() {
     writer_.EndObject();
-    return std::string(buffer_.GetString(), buffer_.GetSize());
+    return {buffer_.GetString(), buffer_.GetSize()};
 }
 
 }  // namespace protocol::json

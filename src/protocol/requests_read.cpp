@@ -29,7 +29,7 @@ rules::ServerSeat seat(Fields& f, const char* key) {
 Game game(Fields& f, const char* key) {
     const std::string text = f.quoted(key);
     const auto g = gameFromText(text);
-    if (!g && !f.failed()) f.fail(key, "neither \"ludo\" nor \"SNL\"");
+    if (!g && !f.failed()) f.fail(key, R"(neither "ludo" nor "SNL")");
     return g.value_or(Game::Ludo);
 }
 

@@ -43,7 +43,7 @@ struct GameInfo {
     std::array<std::string, rules::kMaxSeats> pIDs;  ///< "0" for an empty seat
     bool isvF = false;                               ///< a friends room
     std::array<bool, rules::kMaxSeats> isPLeave{};
-    std::array<SeatType, rules::kMaxSeats> playMode;  ///< Empty past the end of the array
+    std::array<SeatType, rules::kMaxSeats> playMode{};  ///< Empty past the end of the array
     RuleMode LT = RuleMode::Classic;
     std::array<bool, rules::kMaxSeats> IPKAO{};  ///< Ludo: the seat has captured
 

@@ -10,8 +10,9 @@ using json::Fields;
 void readLudoPositions(Fields& f, GameInfo& e, rules::ludo::Board board) {
     json::perSeat(f, "Pos", [&](const rapidjson::Value& tokens, std::size_t s) -> const char* {
         if (!tokens.IsArray()) return "not an array";
-        if (tokens.Size() > static_cast<rapidjson::SizeType>(rules::ludo::kTokens))
+        if (tokens.Size() > static_cast<rapidjson::SizeType>(rules::ludo::kTokens)) {
             return "more than four tokens";
+        }
         for (const rapidjson::Value& v : tokens.GetArray()) {
             int tag = 0;
             if (const char* why = json::integerOf(v, -1, rules::ludo::TokenPos::kHomeTag, tag)) return why;

@@ -11,7 +11,7 @@
 namespace protocol {
 
 /// A payload longer than this is refused before it is parsed.
-inline constexpr std::size_t kMaxPayloadBytes = 64 * 1024;
+inline constexpr std::size_t kMaxPayloadBytes = std::size_t{64} * 1024;
 /// A user id sent as a bare text is no longer than this.
 inline constexpr std::size_t kMaxIdBytes = 256;
 /// Arrays and objects nest no deeper than this in any payload (a snapshot needs three).
@@ -44,6 +44,9 @@ struct Avatar {
     std::optional<int> builtIn() const;
     /// At least four characters: a picture link rather than a picture number.
     bool isLink() const { return text.size() >= 4; }
+    /// More than two characters, too long for a picture number: where a seat shows either a built-in
+    /// picture or a download (the four-seat board, a waiting-room slot, a rejoined seat), it is fetched.
+    bool longerThanNumber() const { return text.size() > 2; }
     friend bool operator==(const Avatar&, const Avatar&) = default;
 };
 

@@ -5,10 +5,10 @@
 namespace rules {
 
 std::uint64_t SeededRng::next() {
-    state_ += 0x9E3779B97F4A7C15ull;
+    state_ += 0x9E3779B97F4A7C15uLL;
     std::uint64_t z = state_;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9uLL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBuLL;
     return z ^ (z >> 31);
 }
 

@@ -70,7 +70,7 @@ class AccountStore {
 
   private:
     bool save(const Account& account);
-    bool setColumn(const std::string& id, const char* sql, int value);
+    bool setColumn(const std::string& id, const char* text, int value);
     void refundCutShort();
 
     sqlite3* db_ = nullptr;

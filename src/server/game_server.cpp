@@ -124,15 +124,17 @@ void GameServer::Impl::deliverOwed(net::ConnectionId id) {
     const auto session = sessions.find(id);
     if (session == sessions.end() || session->second.accountId.empty() || session->second.owedChecked) return;
     session->second.owedChecked = true;
-    if (const std::optional<Owed> owed = accounts.collect(session->second.accountId))
+    if (const std::optional<Owed> owed = accounts.collect(session->second.accountId)) {
         send(id, Owed::kEvent, protocol::write(*owed));
+    }
 }
 
 void GameServer::Impl::sendMyInfo(net::ConnectionId id, const std::string& accountId) {
     sessions[id].owedChecked = true;
     accounts.collect(accountId);
-    if (const std::optional<Account> account = accounts.find(accountId))
+    if (const std::optional<Account> account = accounts.find(accountId)) {
         send(id, protocol::MyInfo::kEvent, protocol::write(*account));
+    }
 }
 
 void GameServer::Impl::onLogIn(net::ConnectionId id, const std::string& text) {
@@ -161,8 +163,9 @@ void GameServer::Impl::onLeaderBoard(net::ConnectionId id, const std::string& te
 
 void GameServer::Impl::onVsComputer(net::ConnectionId id, const std::string& text) {
     const auto request = read(protocol::readUpdateVsComputer(text));
-    if (request && claim(id, request->uId, request->kEvent))
+    if (request && claim(id, request->uId, request->kEvent)) {
         accounts.setVsComputer(request->uId, request->isLudo, request->vsCompPlay, request->vsCompWin);
+    }
 }
 
 void GameServer::Impl::onName(net::ConnectionId id, const std::string& text) {
@@ -188,8 +191,9 @@ void GameServer::Impl::onPicture(net::ConnectionId id, const std::string& text) 
 
 void GameServer::Impl::onCountry(net::ConnectionId id, const std::string& text) {
     const auto request = read(protocol::readUpdateCountry(text));
-    if (request && claim(id, request->uId, request->kEvent))
+    if (request && claim(id, request->uId, request->kEvent)) {
         accounts.setCountry(request->uId, request->country);
+    }
 }
 
 std::string GameServer::Impl::token(int digits) {

@@ -67,9 +67,10 @@ void LudoRoom::rollNow() {
     const rules::ludo::RollRecord& record = step->record;
     broadcast(protocol::DicePoint::kEvent, protocol::write(protocol::DicePoint{record.value}));
     after(kDicePause, [this, record] {
-        if (record.movable.count() > 0)
+        if (record.movable.count() > 0) {
             broadcast(protocol::MovableCoins::kEvent,
                       protocol::write(protocol::MovableCoins{record.movable}));
+        }
         if (!record.awaitsChoice) {
             resolve(record.resolution);
         } else if (playedByServer(serverSeat(record.seat))) {
@@ -120,8 +121,9 @@ Room::Withdrawal LudoRoom::withdraw(ServerSeat seat) {
 void LudoRoom::describe(protocol::GameInfo& info) const {
     const int seats = rules::ludoBoardSeats(key_.size);
     for (int s = 0; s < seats; ++s) {
-        for (int t = 0; t < rules::ludo::kTokens; ++t)
+        for (int t = 0; t < rules::ludo::kTokens; ++t) {
             info.ludoPos[s].push_back(game_.table.at(rules::LocalSeat{s}, TokenIndex{t}));
+        }
         info.IPKAO[s] = game_.table.hasCaptured[s];
     }
     info.DP = rolled_ ? game_.dice : 0;

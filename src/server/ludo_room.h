@@ -13,6 +13,8 @@ class LudoRoom final : public Room {
   public:
     LudoRoom(boost::asio::io_context& context, std::string id, RoomKey key, RoomKind kind, RoomTiming timing,
              RoomHost& host);
+    LudoRoom(const LudoRoom&) = delete;
+    LudoRoom& operator=(const LudoRoom&) = delete;
     ~LudoRoom() override;
 
   private:

@@ -23,7 +23,8 @@ constexpr double kAbandonWait = 120;  // a friends waiting room that nobody watc
 std::vector<ServerSeat> seatOrder(int size) {
     if (size == 2) return {ServerSeat{0}, ServerSeat{2}};
     std::vector<ServerSeat> seats;
-    for (int s = 0; s < size; ++s) seats.push_back(ServerSeat{s});
+    seats.reserve(static_cast<size_t>(std::max(size, 0)));
+    for (int s = 0; s < size; ++s) seats.emplace_back(s);
     return seats;
 }
 
@@ -37,9 +38,10 @@ Room::Room(boost::asio::io_context& context, std::string id, RoomKey key, RoomKi
       timer_(std::make_unique<Timer>(context)),
       deadline_(std::make_unique<Timer>(context)) {
     // The wait for players is wall time: the time scale paces the match, not the operator's fill option.
-    if (kind_ == RoomKind::Random)
+    if (kind_ == RoomKind::Random) {
         after(std::chrono::duration<double>(timing_.fillAfter).count() * timing_.timeScale,
               [this] { fill(); });
+    }
 }
 
 Room::~Room() = default;
@@ -52,14 +54,16 @@ bool Room::isDone() const {
 
 std::optional<ServerSeat> Room::seatOf(net::ConnectionId connection) const {
     if (connection == 0) return std::nullopt;
-    for (int s = 0; s < rules::kMaxSeats; ++s)
+    for (int s = 0; s < rules::kMaxSeats; ++s) {
         if (seats_[s] && seats_[s]->connection == connection) return ServerSeat{s};
+    }
     return std::nullopt;
 }
 
 std::optional<ServerSeat> Room::seatOfAccount(const std::string& accountId) const {
-    for (int s = 0; s < rules::kMaxSeats; ++s)
+    for (int s = 0; s < rules::kMaxSeats; ++s) {
         if (seats_[s] && seats_[s]->isPerson() && seats_[s]->accountId == accountId) return ServerSeat{s};
+    }
     return std::nullopt;
 }
 
@@ -71,8 +75,9 @@ bool Room::isFull() const {
 
 std::vector<std::string> Room::handles() const {
     std::vector<std::string> all;
-    for (const auto& seat : seats_)
+    for (const auto& seat : seats_) {
         if (seat) all.push_back(seat->handle);
+    }
     return all;
 }
 
@@ -86,8 +91,9 @@ void Room::sendTo(net::ConnectionId connection, std::string_view name, const std
 }
 
 void Room::broadcast(std::string_view name, const std::string& data) {
-    for (const auto& seat : seats_)
+    for (const auto& seat : seats_) {
         if (seat) sendTo(seat->connection, name, data);
+    }
 }
 
 void Room::after(double seconds, std::function<void()> then) {
@@ -137,14 +143,17 @@ std::optional<ServerSeat> Room::join(RoomPlayer player) {
 }
 
 void Room::startByHost(net::ConnectionId connection) {
-    if (isFriends() && !started_ && !dismissed_ && seatOf(connection) == ServerSeat{0} && peopleSeated() >= 2)
+    if (isFriends() && !started_ && !dismissed_ && seatOf(connection) == ServerSeat{0} &&
+        peopleSeated() >= 2) {
         start();
+    }
 }
 
 void Room::fill() {
     if (started_) return;
-    for (ServerSeat seat : seatOrder(key_.size))
+    for (ServerSeat seat : seatOrder(key_.size)) {
         if (!seats_[seat.value]) seats_[seat.value] = RoomPlayer{0, "", host_.computerHandle()};
+    }
     announcePlayers();
     start();
 }
@@ -153,10 +162,11 @@ void Room::start() {
     started_ = true;
     timer_->timer.cancel();
     busy_ = false;
-    std::array<SeatType, rules::kMaxSeats> kinds;
+    std::array<SeatType, rules::kMaxSeats> kinds{};
     kinds.fill(SeatType::Empty);
-    for (int s = 0; s < rules::kMaxSeats; ++s)
+    for (int s = 0; s < rules::kMaxSeats; ++s) {
         if (seats_[s]) kinds[s] = SeatType::Human;
+    }
     inPlay_ = static_cast<int>(std::count(kinds.begin(), kinds.end(), SeatType::Human));
     prize_ = roomPrize(isFriends(), key_.entry, key_.size, peopleSeated());
     newMatch(kinds);
@@ -235,8 +245,9 @@ void Room::roll(net::ConnectionId connection) {
 
 void Room::choose(net::ConnectionId connection, ServerSeat seat, rules::TokenIndex token) {
     if (!started_ || busy_ || seatOf(connection) != seat || playedByServer(seat) || !awaitsChoice() ||
-        currentSeat() != seat || !accepts(token))
+        currentSeat() != seat || !accepts(token)) {
         return;
+    }
     deadline_->timer.cancel();
     chooseNow(token);
 }

@@ -177,7 +177,7 @@ class Room {
     void settlePlace(rules::ServerSeat seat, int place);
     void playForCurrent();
     bool withdrawLeavers();
-    void sendSnapshot(net::ConnectionId connection, rules::ServerSeat seat);
+    void sendSnapshot(net::ConnectionId connection, rules::ServerSeat recipient);
     bool delivers(rules::ServerSeat seat) const;
     std::string idFor(rules::ServerSeat seat, rules::ServerSeat recipient) const;
     int peopleSeated() const;

@@ -73,9 +73,10 @@ void Room::dismiss() {
         const RoomPlayer& player = *seats_[s];
         host_.book(player.accountId, refundBooking(tallyOf(key_.game, true), key_.entry),
                    player.connection != 0, id_, StakeChange::Close, 0);
-        if (s != 0)
+        if (s != 0) {
             sendTo(player.connection, protocol::RoomDeleted::kEvent,
                    protocol::write(protocol::RoomDeleted{}));
+        }
     }
     spdlog::debug("room {} dismissed", id_);
 }
@@ -107,8 +108,9 @@ void Room::announceFinish(ServerSeat seat, int place, bool final) {
 
 void Room::finishMatch() {
     deadline_->timer.cancel();
-    for (int s = 0; s < rules::kMaxSeats; ++s)
+    for (int s = 0; s < rules::kMaxSeats; ++s) {
         settlePlace(ServerSeat{s}, places_[s].value_or(rules::kMaxSeats));
+    }
     spdlog::debug("room {} finished", id_);
     after(kPodiumPause, [this] {
         broadcast(protocol::GameFinish::kEvent, protocol::write(protocol::GameFinish{}));

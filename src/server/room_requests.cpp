@@ -25,8 +25,9 @@ constexpr std::string_view kTooFewCoins = "You don't have enough coins for this 
 }  // namespace
 
 Room* GameServer::Impl::roomOf(net::ConnectionId id) const {
-    for (const auto& [roomId, room] : rooms)
+    for (const auto& [roomId, room] : rooms) {
         if (room->holds(id)) return room.get();
+    }
     return nullptr;
 }
 
@@ -49,15 +50,16 @@ std::optional<RoomKey> GameServer::Impl::keyOf(const protocol::RoomRequest& requ
 Room& GameServer::Impl::openRoom(const std::string& roomId, const RoomKey& key, RoomKind kind) {
     const RoomTiming timing{options.fillAfter, options.timeScale};
     std::unique_ptr<Room> room;
-    if (key.game == protocol::Game::Ludo)
+    if (key.game == protocol::Game::Ludo) {
         room = std::make_unique<LudoRoom>(context, roomId, key, kind, timing, *this);
-    else
+    } else {
         room = std::make_unique<SnakesRoom>(context, roomId, key, kind, timing, *this);
+    }
     return *rooms.emplace(roomId, std::move(room)).first->second;
 }
 
 // Asking for a new room gives up the seat in the old one, as leaving it would.
-void GameServer::Impl::giveUpSeat(net::ConnectionId id) {
+void GameServer::Impl::giveUpSeat(net::ConnectionId id) const {
     if (Room* old = roomOf(id)) old->leave(id);
 }
 
@@ -109,12 +111,12 @@ void GameServer::Impl::onJoinRoom(net::ConnectionId id, const std::string& text)
         answer = protocol::JoinAnswer{1, "", room->key().size, room->key().entry, room->key().mode};
     }
     if (!answer.accepted()) {
-        send(id, answer.kEvent, protocol::write(answer));
+        send(id, protocol::JoinAnswer::kEvent, protocol::write(answer));
         return;
     }
     if (roomOf(id) != room) giveUpSeat(id);
     // The answer opens the match, which then takes the room's name and players.
-    send(id, answer.kEvent, protocol::write(answer));
+    send(id, protocol::JoinAnswer::kEvent, protocol::write(answer));
     room->join(playerFor(id, request->_id));
 }
 
@@ -141,7 +143,7 @@ void GameServer::Impl::onIsRoomThere(net::ConnectionId id, const std::string& te
     const auto found = rooms.find(request->room);
     protocol::RoomCheck check;
     if (found != rooms.end()) check.answer = found->second->check(request->uID);
-    send(id, check.kEvent, protocol::write(check));
+    send(id, protocol::RoomCheck::kEvent, protocol::write(check));
 }
 
 void GameServer::Impl::onLeaveGame(net::ConnectionId id, const std::string& text) {
@@ -163,8 +165,9 @@ void GameServer::Impl::onDice(net::ConnectionId id, const std::string& text) {
 
 void GameServer::Impl::onCoinTouch(net::ConnectionId id, const std::string& text) {
     const auto request = read(protocol::readCoinTouch(text));
-    if (Room* room = request ? roomNamed(id, request->rID) : nullptr)
+    if (Room* room = request ? roomNamed(id, request->rID) : nullptr) {
         room->choose(id, request->pNo, request->pCoinNo);
+    }
 }
 
 void GameServer::Impl::onUpdateIsAuto(net::ConnectionId id, const std::string& text) {

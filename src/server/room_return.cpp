@@ -28,7 +28,7 @@ bool Room::reconnect(net::ConnectionId connection, const std::string& accountId)
     return true;
 }
 
-void Room::sendSnapshot(net::ConnectionId connection, ServerSeat seat) {
+void Room::sendSnapshot(net::ConnectionId connection, ServerSeat recipient) {
     protocol::GameInfo info;
     describe(info);
     info.rSize = key_.size;
@@ -37,7 +37,7 @@ void Room::sendSnapshot(net::ConnectionId connection, ServerSeat seat) {
     info.LT = key_.mode;
     for (int s = 0; s < rules::kMaxSeats; ++s) {
         const ServerSeat other{s};
-        info.pIDs[s] = idFor(other, seat);
+        info.pIDs[s] = idFor(other, recipient);
         info.playMode[s] = seats_[s] ? SeatType::Human : SeatType::Empty;
         info.isPLeave[s] = left_[s];
         info.IPW[s] = seats_[s] && !left_[s] && hasFinished(other);
@@ -45,10 +45,11 @@ void Room::sendSnapshot(net::ConnectionId connection, ServerSeat seat) {
     }
     const int seats = key_.game == protocol::Game::Ludo ? rules::ludoBoardSeats(key_.size) : 4;
     sendTo(connection, protocol::GameInfo::kEvent, protocol::write(info, {key_.game, seats}));
-    if (awaitsRoll() || awaitsChoice())
+    if (awaitsRoll() || awaitsChoice()) {
         sendTo(connection, protocol::CurrentPlayer::kEvent,
                protocol::write(protocol::CurrentPlayer{currentSeat()}));
-    if (awaitsChoice() && currentSeat() == seat) resendTurn(connection);
+    }
+    if (awaitsChoice() && currentSeat() == recipient) resendTurn(connection);
 }
 
 protocol::RoomCheck::Answer Room::check(const std::string& accountId) const {
@@ -68,9 +69,11 @@ void Room::chat(net::ConnectionId connection, const std::string& name, const std
     if (!seat) return;
     const protocol::ReceiveMessage message{picture ? picture->frameName() : text, name, *seat, picture};
     const std::string data = protocol::write(message);
-    for (const auto& other : seats_)
-        if (other && other->connection != connection)
+    for (const auto& other : seats_) {
+        if (other && other->connection != connection) {
             sendTo(other->connection, protocol::ReceiveMessage::kEvent, data);
+        }
+    }
 }
 
 }  // namespace server

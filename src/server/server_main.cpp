@@ -13,7 +13,9 @@
 #include "server/account_store.h"
 #include "server/game_server.h"
 
-int main(int argc, char** argv) {
+// The store and the listener report their failures below; anything else escaping is a fault, and it
+// aborts with its message.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App app{"Tavlomi game server"};
     std::string host = "127.0.0.1";
     uint16_t port = 3003;

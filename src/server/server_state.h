@@ -86,7 +86,7 @@ struct GameServer::Impl final : RoomHost {
     Room& openRoom(const std::string& roomId, const RoomKey& key, RoomKind kind);
     /// A new room's key, or nothing when the request asks for a room that is not served.
     std::optional<RoomKey> keyOf(const protocol::RoomRequest& request, std::string_view event) const;
-    void giveUpSeat(net::ConnectionId id);
+    void giveUpSeat(net::ConnectionId id) const;
     RoomPlayer playerFor(net::ConnectionId id, const std::string& accountId);
 
     // Names.

@@ -66,11 +66,13 @@ void SnakesRoom::rollNow() {
     after(kDicePause, [this, record] {
         broadcast(protocol::SnakesMove::kEvent, protocol::write(protocol::SnakesMove{}));
         after(moveTime(record.move) + kTurnPause, [this, record] {
-            if (record.place)
+            if (record.place) {
                 announceFinish(serverSeat(record.seat), *record.place, record.gameOver && !record.lastPlace);
-            if (record.lastPlace)
+            }
+            if (record.lastPlace) {
                 announceFinish(serverSeat(*record.lastPlace), static_cast<int>(game_.ranking.size()) - 1,
                                true);
+            }
             if (record.gameOver) return finishMatch();
             beginTurn();
         });

@@ -14,6 +14,8 @@ class SnakesRoom final : public Room {
   public:
     SnakesRoom(boost::asio::io_context& context, std::string id, RoomKey key, RoomKind kind,
                RoomTiming timing, RoomHost& host);
+    SnakesRoom(const SnakesRoom&) = delete;
+    SnakesRoom& operator=(const SnakesRoom&) = delete;
     ~SnakesRoom() override;
 
   private:

@@ -11,8 +11,10 @@ namespace server::sql {
 class Statement {
   public:
     Statement(sqlite3* db, std::string_view text) {
-        if (sqlite3_prepare_v2(db, text.data(), static_cast<int>(text.size()), &stmt_, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, text.data(), static_cast<int>(text.size()), &stmt_, nullptr) !=
+            SQLITE_OK) {
             stmt_ = nullptr;
+        }
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -28,6 +30,7 @@ class Statement {
     bool run() { return ok() && step() == SQLITE_DONE; }
     std::string text(int column) const {
         const unsigned char* raw = sqlite3_column_text(stmt_, column);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): SQLite text is unsigned char
         return raw ? std::string(reinterpret_cast<const char*>(raw)) : std::string();
     }
     int integer(int column) const { return sqlite3_column_int(stmt_, column); }

@@ -25,7 +25,7 @@ std::function<void(int)> s_rewardCallback;
 bool* s_initialized = nullptr;
 
 std::optional<host::Value> call(const char* method, const char* signature,
-                                std::vector<host::Value> args = {}) {
+                                const std::vector<host::Value>& args = {}) {
     return host::current().callStatic(kAds, method, signature, args);
 }
 
@@ -35,7 +35,8 @@ int rewardFor(int n) {
 }  // namespace
 
 void AdsUtils::AdsInit() {
-    if (!adsObject) adsObject = new AdsUtils();  // lives for the whole process
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): lives for the whole process
+    if (!adsObject) adsObject = new AdsUtils();
     s_rewardCallback = creditCoinsReward;
     s_initialized = &sdkInitialized;
     call("initializeSdk", "()V");
@@ -66,15 +67,17 @@ void AdsUtils::creditCoinsReward(int) {
     const int total = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
     data.setIntegerForKey("Coin", total);
     spdlog::debug("rewarded ad number {} credited {} coins", rewardedCount, reward);
-    if (data.getBoolForKey("isOnline", false) && ServerLink::current)
+    if (data.getBoolForKey("isOnline", false) && ServerLink::current) {
         ServerLink::current->updatePlayerCoin(total);
-    else
+    } else {
         data.setBoolForKey("isUpdateData", true);
+    }
 
     if (!engine::Director::exists()) return;
-    if (engine::Scene* scene = engine::Director::instance().runningScene())
+    if (engine::Scene* scene = engine::Director::instance().runningScene()) {
         scene->scheduleOnce(
             "updateUI", [](float) { GameUtils::updateCoinsUI(true); }, kCoinRefreshDelay);
+    }
 }
 
 namespace native {

@@ -17,7 +17,7 @@
 
 namespace {
 constexpr const char* kOwnPicture = "FbProfilePic.png";
-constexpr size_t kMaxPictureBytes = 2 * 1024 * 1024;
+constexpr size_t kMaxPictureBytes = size_t{2} * 1024 * 1024;
 constexpr int kMaxPictureSide = 2048;
 constexpr double kDownloadTimeout = 30;
 constexpr float kSeatWidth = 110;
@@ -37,8 +37,9 @@ bool savePicture(const engine::Image& image, const std::filesystem::path& target
     for (size_t i = 0; i + 3 < straight.size(); i += 4) {
         const int a = straight[i + 3];
         if (a == 0 || a == 255) continue;
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 3; ++c) {
             straight[i + c] = static_cast<uint8_t>(std::min(255, straight[i + c] * 255 / a));
+        }
     }
     // The engine encodes PNG only into a file: a scratch file beside the target, then the bytes go into place
     // in one step, so that no reader ever sees half a picture under the real name.
@@ -69,10 +70,9 @@ void FBUtils::updateWithUrl(const std::string& url, std::string fileName) {
     request.timeoutSeconds = kDownloadTimeout;
     request.maxBytes = kMaxPictureBytes;
     request.httpOnly = true;  // for every redirect as well
-    httpClient().get(std::move(request),
-                     [this, target, fileName = std::move(fileName)](const net::HttpResponse& r) {
-                         onPictureDownloaded(r, target, fileName);
-                     });
+    httpClient().get(request, [this, target, fileName = std::move(fileName)](const net::HttpResponse& r) {
+        onPictureDownloaded(r, target, fileName);
+    });
 }
 
 void FBUtils::onPictureDownloaded(const net::HttpResponse& response, const PictureTarget& target,
@@ -115,26 +115,30 @@ void FBUtils::afterSave(const PictureTarget& target, const std::string& path) {
         const auto own = engine::Director::instance().files().writablePath(kOwnPicture);
         std::error_code ignored;
         if (UserData::get()->getIntegerForKey("ProfileImgNo", 0) == 1 && own &&
-            std::filesystem::exists(*own, ignored) && LobbyView::current)
+            std::filesystem::exists(*own, ignored) && LobbyView::current) {
             LobbyView::current->showProfilePicture(own->string());
+        }
         return;
     }
-    if (scene == static_cast<int>(SceneId::LudoMatch) || scene == static_cast<int>(SceneId::SNLMatch))
+    if (scene == static_cast<int>(SceneId::LudoMatch) || scene == static_cast<int>(SceneId::SNLMatch)) {
         placeInMatch(target, path);
+    }
 }
 
 void FBUtils::placeInMatch(const PictureTarget& target, const std::string& path) {
     MatchView* match = MatchView::current;
     const auto asked = target.scene.lock();
-    if (!match || !asked || asked != engine::Director::instance().runningSceneShared()) return;
+    if ((match == nullptr) || !asked || asked != engine::Director::instance().runningSceneShared()) return;
     // Only a seat's own file goes on that seat or its slot.
     if (std::filesystem::path(path).filename() != seatFile(target.seat)) return;
     const bool ludo = GameUtils::get()->curScene == static_cast<int>(SceneId::LudoMatch);
     // Each placement checks its own index, so a bad seat does not cost the slot its picture or the reverse.
-    if (inRange(target.seat, match->boardSeats()) && (!ludo || match->boardSeats() == 4))
+    if (inRange(target.seat, match->boardSeats()) && (!ludo || match->boardSeats() == 4)) {
         match->showSeatPicture(target.seat, path, kSeatWidth);
+    }
     const ServerLink* link = ServerLink::current;
-    const bool waitingRoom = GameUtils::get()->isPWF && !(link && link->roomMatchRunning());
-    if (target.seat != 0 && waitingRoom && inRange(target.slot, match->waitingSlots()))
+    const bool waitingRoom = GameUtils::get()->isPWF && !((link != nullptr) && link->roomMatchRunning());
+    if (target.seat != 0 && waitingRoom && inRange(target.slot, match->waitingSlots())) {
         match->showWaitingSlotPicture(target.slot, path, kSlotWidth);
+    }
 }

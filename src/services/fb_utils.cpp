@@ -29,7 +29,7 @@ std::function<void(bool, const std::string&, const std::string&)> s_loginCallbac
 std::function<void(const std::string&, const std::string&)> s_apiCallback;
 
 std::optional<host::Value> call(const char* method, const char* signature,
-                                std::vector<host::Value> args = {}) {
+                                const std::vector<host::Value>& args = {}) {
     return host::current().callStatic(kHandler, method, signature, args);
 }
 
@@ -89,7 +89,8 @@ FBUtils::FBUtils() {
 }
 
 FBUtils* FBUtils::get() {
-    if (!FBObject) FBObject = new FBUtils();  // lives for the whole process
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): lives for the whole process
+    if (!FBObject) FBObject = new FBUtils();
     return FBObject;
 }
 
@@ -139,10 +140,11 @@ bool FBUtils::onUserInfo(const std::string& userJson) {
     userName_ = name;
     const std::string payload = jsonObject(
         {{"uID", id}, {"uName", name}, {"uPicLink", stringMember(&doc, "picture_url")}, {"Coin", "10000"}});
-    if (ServerLink::current)
+    if (ServerLink::current) {
         ServerLink::current->logIn(payload);
-    else
+    } else {
         spdlog::warn("Facebook login not sent: no game-server client");
+    }
     return true;
 }
 
@@ -168,8 +170,9 @@ void FBUtils::onAPI(const std::string& tag, const std::string& json) {
             }
         }
     }
-    if (const rapidjson::Value* name = member(&doc, "name"); name && name->IsString())
+    if (const rapidjson::Value* name = member(&doc, "name"); name && name->IsString()) {
         userName_ = cutUtf8(stringMember(&doc, "name"), kMaxNameBytes);
+    }
 }
 
 void FBUtils::getPhoto() {
@@ -183,10 +186,11 @@ std::string FBUtils::getProfilePicUrl() {
 }
 
 void FBUtils::getName() {
-    if (isLogin())
+    if (isLogin()) {
         requestAPIGraph("name");
-    else
+    } else {
         login("");
+    }
 }
 
 std::string FBUtils::getUserName() {

@@ -78,7 +78,7 @@ class FBUtils {
 
     // The host offers none of these; nothing calls them.
     void share(ShareType) {}
-    void invite(std::vector<std::string>) {}
+    void invite(const std::vector<std::string>&) {}
     void getFriendList() {}
     void getAllFriendList() {}
 

@@ -20,7 +20,8 @@ GameUtils::GameUtils() {
 }
 
 GameUtils* GameUtils::get() {
-    if (!gameObject) gameObject = new GameUtils();  // lives for the whole process
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): lives for the whole process
+    if (!gameObject) gameObject = new GameUtils();
     return gameObject;
 }
 
@@ -48,17 +49,19 @@ void GameUtils::createScene(int sceneId, int a, int b) {
         root->hideAds(5);
     } else {
         const engine::Size win = engine::Director::instance().visibleSize();
-        if (win.height / win.width <= 1.59f || sceneId == static_cast<int>(SceneId::BoardEditor))
+        if (win.height / win.width <= 1.59f || sceneId == static_cast<int>(SceneId::BoardEditor)) {
             root->hideAds(1);
+        }
     }
     const bool known = sceneId >= 0 && sceneId < static_cast<int>(factories_.size()) && factories_[sceneId];
     if (known) {
         auto scene = factories_[sceneId](a, b);
         auto& director = engine::Director::instance();
-        if (sceneId == 0)
+        if (sceneId == 0) {
             director.runWithScene(std::move(scene));
-        else
+        } else {
             director.replaceScene(std::move(scene));
+        }
         if (sceneId == static_cast<int>(SceneId::LudoLobby) && lobbyEntryCheck_ && LobbyView::current) {
             auto check = lobbyEntryCheck_;
             LobbyView::current->lobbyLayer()->scheduleOnce(
@@ -86,11 +89,11 @@ void GameUtils::seVibrateEnabled(bool on) {
     UserData::get()->setBoolForKey("isVibrateEnable", on);
 }
 
-void GameUtils::playSFX(const char* file) {
+void GameUtils::playSFX(const char* file) const {
     if (isSFXEnable && engine::Director::exists()) engine::Director::instance().audio().playEffect(file);
 }
 
-void GameUtils::playBGM(const char* file, bool loop) {
+void GameUtils::playBGM(const char* file, bool loop) const {
     if (isBGMEnable && engine::Director::exists()) engine::Director::instance().audio().playMusic(file, loop);
 }
 
@@ -101,14 +104,14 @@ void GameUtils::stopSounds() {
     audio.stopAllEffects();
 }
 
-void GameUtils::pauseSounds() {
+void GameUtils::pauseSounds() const {
     if (!engine::Director::exists()) return;
     auto& audio = engine::Director::instance().audio();
     if (isBGMEnable) audio.pauseMusic();
     if (isSFXEnable) audio.pauseAllEffects();
 }
 
-void GameUtils::resumeSounds() {
+void GameUtils::resumeSounds() const {
     if (!engine::Director::exists()) return;
     auto& audio = engine::Director::instance().audio();
     if (isBGMEnable) audio.resumeMusic();
@@ -124,12 +127,13 @@ int GameUtils::getRand(int a, int b) {
     return static_cast<int>(a + drawRandom() % span);
 }
 
-int GameUtils::getRand(int a, int b, std::vector<int> excluded) {
+int GameUtils::getRand(int a, int b, const std::vector<int>& excluded) {
     if (b < a) std::swap(a, b);
     const long long span = static_cast<long long>(b) - a + 1;
     std::set<int> banned;
-    for (int v : excluded)
+    for (int v : excluded) {
         if (v >= a && v <= b) banned.insert(v);
+    }
     if (static_cast<long long>(banned.size()) >= span) {
         spdlog::debug("getRand: every value of [{}, {}] is excluded", a, b);
         return a;

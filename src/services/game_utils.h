@@ -59,23 +59,23 @@ class GameUtils {
     void setSFXEnabled(bool on);
     void setBGMEnabled(bool on);
     void seVibrateEnabled(bool on);
-    void playSFX(const char* file);
-    void playBGM(const char* file, bool loop);
+    void playSFX(const char* file) const;
+    void playBGM(const char* file, bool loop) const;
     void stopSounds();
-    void pauseSounds();
-    void resumeSounds();
+    void pauseSounds() const;
+    void resumeSounds() const;
 
     // --- random numbers ---------------------------------------------------------------------------------
     int getRand(int a, int b);
     /// Draws until the value is not excluded. With every value of [a, b] excluded it gives a, rather than
     /// spin.
-    int getRand(int a, int b, std::vector<int> excluded);
+    int getRand(int a, int b, const std::vector<int>& excluded);
     int getRand(int a, int b, int step);
 
     // --- labels, masks and coins ------------------------------------------------------------------------
-    static std::shared_ptr<engine::Label> createNewLabel(std::string text, std::string fontFile, float size,
-                                                         engine::Size dimensions, engine::text::HAlign h,
-                                                         engine::text::VAlign v);
+    static std::shared_ptr<engine::Label> createNewLabel(const std::string& text, std::string fontFile,
+                                                         float size, engine::Size dimensions,
+                                                         engine::text::HAlign h, engine::text::VAlign v);
     std::shared_ptr<engine::ClippingNode> createRoundedRectMaskNode(engine::Size size, float radius,
                                                                     float unused, int segments);
     /// The outline of that mask: 4 * segments + 1 points, the last repeating the first.

@@ -12,9 +12,9 @@
 #include "services/user_data.h"
 #include "services/views.h"
 
-std::shared_ptr<engine::Label> GameUtils::createNewLabel(std::string text, std::string fontFile, float size,
-                                                         engine::Size dimensions, engine::text::HAlign h,
-                                                         engine::text::VAlign v) {
+std::shared_ptr<engine::Label> GameUtils::createNewLabel(const std::string& text, std::string fontFile,
+                                                         float size, engine::Size dimensions,
+                                                         engine::text::HAlign h, engine::text::VAlign v) {
     const int language = UserData::get()->getIntegerForKey("launguage_id", 0);
     // Other languages use the system font, which falls back to a font that has the script.
     const bool systemFont = language != 0;
@@ -36,7 +36,7 @@ namespace {
 void writeCubicBezier(int index, std::vector<engine::Vec2>& out, engine::Vec2 p0, engine::Vec2 p1,
                       engine::Vec2 p2, engine::Vec2 p3, unsigned segments) {
     float t = 0;
-    const float step = segments ? 1.0f / static_cast<float>(segments) : 0;
+    const float step = segments != 0u ? 1.0f / static_cast<float>(segments) : 0;
     for (unsigned i = 0; i < segments; ++i, t += step) {
         const size_t at = static_cast<size_t>(index) + i;
         if (index < 0 || at >= out.size()) return;  // the caller sized the vector
@@ -47,7 +47,9 @@ void writeCubicBezier(int index, std::vector<engine::Vec2>& out, engine::Vec2 p0
 }  // namespace
 
 std::vector<engine::Vec2> GameUtils::roundedRectOutline(engine::Size size, float r, int segments) {
-    const float w = size.width, h = size.height, c = r * 0.44777155f;
+    const float w = size.width;
+    const float h = size.height;
+    const float c = r * 0.44777155f;
     using engine::Vec2;
     const Vec2 corners[4][4] = {{{0, r}, {0, c}, {c, 0}, {r, 0}},
                                 {{w - r, 0}, {w - c, 0}, {w, c}, {w, r}},
@@ -55,9 +57,10 @@ std::vector<engine::Vec2> GameUtils::roundedRectOutline(engine::Size size, float
                                 {{r, h}, {c, h}, {0, h - c}, {0, h - r}}};
     const int n = std::max(segments, 1);
     std::vector<Vec2> points(static_cast<size_t>(4 * n + 1));
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
         writeCubicBezier(k * n, points, corners[k][0], corners[k][1], corners[k][2], corners[k][3],
                          static_cast<unsigned>(n));
+    }
     points.back() = corners[0][0];
     return points;
 }

@@ -14,7 +14,8 @@ std::optional<PictureSize> pngSize(std::span<const uint8_t> b) {
     // Signature, then the first chunk, which must be IHDR: length 13, type, width, height.
     static constexpr uint8_t kIhdr[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     if (b.size() < 24 || std::memcmp(b.data() + 8, kIhdr, sizeof kIhdr) != 0) return std::nullopt;
-    const uint32_t w = bigEndian(b, 16, 4), h = bigEndian(b, 20, 4);
+    const uint32_t w = bigEndian(b, 16, 4);
+    const uint32_t h = bigEndian(b, 20, 4);
     if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return std::nullopt;
     return PictureSize{static_cast<int>(w), static_cast<int>(h)};
 }
@@ -24,6 +25,21 @@ bool isFrameHeader(uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// Markers that stand alone, without a segment.
+bool standsAlone(uint8_t marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+// The size in the frame header whose marker is at `p` and whose segment is `length` bytes long.
+std::optional<PictureSize> frameSize(std::span<const uint8_t> b, size_t p, uint32_t length) {
+    // length, precision, height, width
+    if (length < 7 || p + 8 > b.size()) return std::nullopt;
+    const uint32_t h = bigEndian(b, p + 4, 2);
+    const uint32_t w = bigEndian(b, p + 6, 2);
+    if (w == 0 || h == 0) return std::nullopt;
+    return PictureSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
 std::optional<PictureSize> jpegSize(std::span<const uint8_t> b) {
     size_t p = 2;  // past SOI
     while (p < b.size()) {
@@ -31,7 +47,7 @@ std::optional<PictureSize> jpegSize(std::span<const uint8_t> b) {
         while (p < b.size() && b[p] == 0xFF) ++p;  // fill bytes
         if (p >= b.size()) return std::nullopt;
         const uint8_t marker = b[p];
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a segment
+        if (standsAlone(marker)) {
             ++p;
             continue;
         }
@@ -39,13 +55,7 @@ std::optional<PictureSize> jpegSize(std::span<const uint8_t> b) {
         if (marker == 0xD8 || marker == 0xD9 || marker == 0xDA || p + 2 >= b.size()) return std::nullopt;
         const uint32_t length = bigEndian(b, p + 1, 2);
         if (length < 2) return std::nullopt;
-        if (isFrameHeader(marker)) {
-            // length, precision, height, width
-            if (length < 7 || p + 8 > b.size()) return std::nullopt;
-            const uint32_t h = bigEndian(b, p + 4, 2), w = bigEndian(b, p + 6, 2);
-            if (w == 0 || h == 0) return std::nullopt;
-            return PictureSize{static_cast<int>(w), static_cast<int>(h)};
-        }
+        if (isFrameHeader(marker)) return frameSize(b, p, length);
         p += 1 + length;
     }
     return std::nullopt;

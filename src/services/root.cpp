@@ -8,7 +8,7 @@ Root* Root::RootObject = nullptr;
 namespace {
 constexpr const char* kActivity = "HostActivity";
 std::optional<host::Value> call(const char* method, const char* signature,
-                                std::vector<host::Value> args = {}) {
+                                const std::vector<host::Value>& args = {}) {
     return host::current().callStatic(kActivity, method, signature, args);
 }
 }  // namespace
@@ -16,12 +16,14 @@ std::optional<host::Value> call(const char* method, const char* signature,
 Root::Root() {
     seedRandomFromTimeOfDay();
     // An empty answer would sign a guest in with no id at all: the default stands instead.
-    if (auto id = host::asString(call("getUniqueID", "()Ljava/lang/String;"), ""); !id.empty())
+    if (auto id = host::asString(call("getUniqueID", "()Ljava/lang/String;"), ""); !id.empty()) {
         uniqueId_ = id;
+    }
 }
 
 Root* Root::get() {
-    if (!RootObject) RootObject = new Root();  // lives for the whole process
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): lives for the whole process
+    if (!RootObject) RootObject = new Root();
     return RootObject;
 }
 

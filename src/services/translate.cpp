@@ -30,7 +30,7 @@ const std::string* MultiLanguage::find(const std::string& key, int language) con
 
 bool MultiLanguage::empty() const {
     const auto* dict = entries_.as<engine::plist::Dict>();
-    return !dict || dict->empty();
+    return (dict == nullptr) || dict->empty();
 }
 
 std::string translate(std::string key) {

@@ -26,7 +26,8 @@ UserData::UserData() {
 }
 
 UserData* UserData::get() {
-    if (!userObject) userObject = new UserData();  // lives for the whole process
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): lives for the whole process
+    if (!userObject) userObject = new UserData();
     return userObject;
 }
 
@@ -48,12 +49,12 @@ bool UserData::readBool(const char* key, const std::string& text) {
 
 int UserData::readInt(const std::string& text) {
     size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && (std::isspace(static_cast<unsigned char>(text[i])) != 0)) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     long long value = 0;
     bool any = false;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    for (; i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) != 0); ++i) {
         any = true;
         if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (text[i] - '0');
     }

@@ -26,6 +26,9 @@ struct LeaderboardRow {
 class LobbyView {
   public:
     virtual ~LobbyView();
+    // Registered by address in `current`: a copy would be a second view that never registered.
+    LobbyView(const LobbyView&) = delete;
+    LobbyView& operator=(const LobbyView&) = delete;
     /// The lobby that was built last, or null once it is gone.
     static LobbyView* current;
     /// Writes the coin balance into the lobby's coin labels.
@@ -126,7 +129,7 @@ struct SnapshotFace {
 struct MatchSnapshot {
     int seats = 4;
     RuleMode rule = RuleMode::Classic;
-    std::array<SeatType, rules::kMaxSeats> kind;
+    std::array<SeatType, rules::kMaxSeats> kind{};
     std::array<bool, rules::kMaxSeats> finished{};
     /// The local seat that took each place, from the winner at 0; nothing for a place not yet taken.
     std::array<std::optional<rules::LocalSeat>, rules::kMaxSeats> places{};
@@ -151,6 +154,9 @@ struct MatchSnapshot {
 class MatchView {
   public:
     virtual ~MatchView();
+    // Registered by address in `current`: a copy would be a second view that never registered.
+    MatchView(const MatchView&) = delete;
+    MatchView& operator=(const MatchView&) = delete;
     /// The match that was built last, or null once it is gone.
     static MatchView* current;
     /// Seats on the board; seat avatars are numbered from 0, the local player's.

@@ -16,11 +16,12 @@ void bob(engine::Node& node, float dy) {
 }  // namespace
 
 void addLudoTitle(engine::Node& parent, engine::Size screen) {
-    const float w = screen.width, h = screen.height;
+    const float w = screen.width;
+    const float h = screen.height;
     struct Letter {
-        const char* picture;
+        const char* picture{};
         engine::Vec2 at;
-        float firstMove;
+        float firstMove{};
     };
     const Letter letters[] = {{"ludo_u.png", {w / 2 - 57, h / 1.52f + 45}, -10},
                               {"ludo_l.png", {w / 2 - 132, h / 1.52f + 45}, 10},

@@ -29,8 +29,10 @@ class FakeLobby : public engine::Layer, public LobbyView {
 
 int sparkles(engine::Scene* scene) {
     int n = 0;
-    for (auto& child : scene->children())
-        n += child->tag() == 99 && dynamic_cast<engine::ParticleSystem*>(child.get());
+    for (auto& child : scene->children()) {
+        n += static_cast<int>(child->tag() == 99 &&
+                              (dynamic_cast<engine::ParticleSystem*>(child.get())) != nullptr);
+    }
     return n;
 }
 

@@ -85,9 +85,10 @@ TEST_F(Startup, RouterHidesAdSlotsByScreenShape) {
         app_.reset();
         boot(c.window);
         // Plain scenes in place of the real ones, whose own start-up asks the host for more.
-        for (SceneId id : {SceneId::LudoLobby, SceneId::LudoMatch, SceneId::BoardEditor})
+        for (SceneId id : {SceneId::LudoLobby, SceneId::LudoMatch, SceneId::BoardEditor}) {
             GameUtils::get()->setSceneFactory(id,
                                               [](int, int) { return engine::Node::make<engine::Scene>(); });
+        }
         host_->takeCalls();
         GameUtils::get()->createScene(c.scene, 0, 0);
         EXPECT_EQ(host_->takeCalls(), c.calls) << "scene " << c.scene << " window " << c.window.height;

@@ -30,7 +30,7 @@ class Desktop : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::optional<host::Value> call(const char* cls, const char* method, const char* signature,
-                                    std::vector<host::Value> args = {}) {
+                                    const std::vector<host::Value>& args = {}) {
         return host_->callStatic(cls, method, signature, args);
     }
 
@@ -48,8 +48,9 @@ TEST_F(Desktop, HasNoAdsAndNoFacebookAndSaysSo) {
     EXPECT_EQ(logins, std::vector<std::string>{"failed:"});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("not available"), std::string::npos);
-    for (const char* method : {"initializeSdk", "showAd", "sendApiGraphRequest", "getVersion", "hideAd"})
+    for (const char* method : {"initializeSdk", "showAd", "sendApiGraphRequest", "getVersion", "hideAd"}) {
         EXPECT_FALSE(call("AdsManager", method, "()V")) << method;
+    }
 }
 
 TEST_F(Desktop, SharesThroughTheClipboardAndOpensTheStorePage) {

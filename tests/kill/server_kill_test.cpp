@@ -129,8 +129,9 @@ void expectBooksAddUp(const Books& b, int asked, int answered, int refunded, int
     EXPECT_EQ(b.stakes, static_cast<long long>(kEntry) * b.openStakes);
     EXPECT_GE(b.played, answered) << "a room answered without its entry booked";
     EXPECT_LE(b.played, asked) << "an entry booked twice";
-    EXPECT_EQ(b.coin + b.owed + b.stakes,
-              kStart - kEntry * b.played + static_cast<long long>(prize) * b.won + kEntry * refunded)
+    EXPECT_EQ(b.coin + b.owed + b.stakes, kStart - static_cast<long long>(kEntry) * b.played +
+                                              static_cast<long long>(prize) * b.won +
+                                              static_cast<long long>(kEntry) * refunded)
         << "coins " << b.coin << ", owed " << b.owed << ", stakes " << b.stakes << ", played " << b.played
         << ", won " << b.won;
 }
@@ -176,10 +177,13 @@ TEST(ServerKill, EveryRestartFindsTheBooksAddingUp) {
     const std::vector<std::string> ids{"ludo-a", "ludo-b", "ludo-c", "snakes-a", "snakes-b"};
     const int prize = rules::onlinePrize(kEntry, 2);
     ASSERT_GT(prize, 0);
-    std::map<std::string, int> asked, answered, refunded;
+    std::map<std::string, int> asked;
+    std::map<std::string, int> answered;
+    std::map<std::string, int> refunded;
     std::mt19937 random(static_cast<unsigned>(seed));
     std::uniform_int_distribution<int> killAfterMs(0, 700);
-    long long entries = 0, wins = 0;
+    long long entries = 0;
+    long long wins = 0;
 
     for (long round = 0; round < rounds; ++round) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", log " +

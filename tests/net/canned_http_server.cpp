@@ -12,7 +12,7 @@ namespace net::testing {
 namespace {
 
 constexpr int kPollMillis = 10;
-constexpr size_t kLongestRequest = 16 * 1024;
+constexpr size_t kLongestRequest = size_t{16} * 1024;
 
 int boundLoopbackSocket(uint16_t& port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

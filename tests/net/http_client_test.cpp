@@ -41,9 +41,9 @@ bool pollUntil(HttpClient& client, Done done) {
     return done();
 }
 
-std::optional<HttpResponse> fetch(HttpClient& client, HttpRequest request) {
+std::optional<HttpResponse> fetch(HttpClient& client, const HttpRequest& request) {
     std::optional<HttpResponse> response;
-    client.get(std::move(request), [&](const HttpResponse& r) { response = r; });
+    client.get(request, [&](const HttpResponse& r) { response = r; });
     pollUntil(client, [&] { return response.has_value(); });
     return response;
 }
@@ -87,10 +87,11 @@ TEST_F(HttpClientTest, EachCannedAnswerGivesItsOutcome) {
         EXPECT_EQ(response->ok, row.ok);
         EXPECT_EQ(response->status, row.status);
         EXPECT_EQ(text(response->body), row.body);
-        if (row.ok)
+        if (row.ok) {
             EXPECT_EQ(response->error, "");
-        else
+        } else {
             EXPECT_NE(response->error.find(row.error), std::string::npos) << response->error;
+        }
     }
     EXPECT_EQ(client_.pending(), 0u);
 }

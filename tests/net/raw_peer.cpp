@@ -24,16 +24,17 @@ bool waitFor(int fd, short events) {
 
 }  // namespace
 
-RawPeer::RawPeer(uint16_t port, std::function<void()> turn) : turn_(std::move(turn)) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+RawPeer::RawPeer(uint16_t port, std::function<void()> turn)
+    : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)), turn_(std::move(turn)) {
     if (fd_ < 0) throw std::runtime_error("socket() failed");
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
     // On loopback the kernel completes the connection by itself, whether or not the server accepts.
-    if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS)
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS) {
         throw std::runtime_error("connect() failed");
+    }
     const auto giveUp = Clock::now() + kGiveUp;
     while (!waitFor(fd_, POLLOUT) && Clock::now() < giveUp) turn_();
 }
@@ -80,9 +81,10 @@ bool RawPeer::fill() {
 }
 
 std::optional<HttpAnswer> RawPeer::readHttp() {
-    size_t headEnd;
-    while ((headEnd = in_.find("\r\n\r\n")) == std::string::npos)
+    size_t headEnd = 0;
+    while ((headEnd = in_.find("\r\n\r\n")) == std::string::npos) {
         if (!fill()) return std::nullopt;
+    }
     HttpAnswer answer;
     answer.head = in_.substr(0, headEnd + 2);
     in_.erase(0, headEnd + 4);
@@ -90,8 +92,9 @@ std::optional<HttpAnswer> RawPeer::readHttp() {
     size_t length = 0;
     const size_t field = answer.head.find("Content-Length: ");
     if (field != std::string::npos) length = std::stoul(answer.head.substr(field + 16));
-    while (in_.size() < length)
+    while (in_.size() < length) {
         if (!fill()) return std::nullopt;
+    }
     answer.body = in_.substr(0, length);
     in_.erase(0, length);
     return answer;
@@ -123,21 +126,24 @@ void RawPeer::sendFrame(std::string_view payload, uint8_t opcode) {
 
 std::optional<std::string> RawPeer::readFrame() {
     for (;;) {
-        while (in_.size() < 2)
+        while (in_.size() < 2) {
             if (!fill()) return std::nullopt;
+        }
         const auto opcode = static_cast<uint8_t>(in_[0] & 0x0F);
         size_t length = static_cast<uint8_t>(in_[1]) & 0x7F;
         size_t headerSize = 2;
         if (length >= 126) {
             const size_t extra = length == 126 ? 2 : 8;
-            while (in_.size() < 2 + extra)
+            while (in_.size() < 2 + extra) {
                 if (!fill()) return std::nullopt;
+            }
             length = 0;
             for (size_t i = 0; i < extra; ++i) length = (length << 8) | static_cast<uint8_t>(in_[2 + i]);
             headerSize += extra;
         }
-        while (in_.size() < headerSize + length)
+        while (in_.size() < headerSize + length) {
             if (!fill()) return std::nullopt;
+        }
         std::string payload = in_.substr(headerSize, length);
         in_.erase(0, headerSize + length);
         if (opcode == 8) {

@@ -25,16 +25,16 @@ namespace stalled_lookup = testing::stalled_lookup;
 // completes connections and nobody answers. Not listening, it refuses them.
 class LoopbackPort {
   public:
-    explicit LoopbackPort(bool listening) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    explicit LoopbackPort(bool listening) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
         if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
             (listening && ::listen(fd_, 8) != 0) ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
             throw std::runtime_error("no loopback port");
+        }
         port_ = ntohs(address.sin_port);
     }
     ~LoopbackPort() { ::close(fd_); }

@@ -20,7 +20,7 @@ class SocketIoLoopback : public ::testing::Test {
   protected:
     void SetUp() override { startServer(testing::loopbackOptions()); }
 
-    void startServer(SocketIoServerOptions options) {
+    void startServer(const SocketIoServerOptions& options) {
         server_ = std::make_unique<SocketIoServer>(context_, options);
         port_ = server_->port();
         serverLog_ = {};
@@ -75,8 +75,9 @@ TEST_F(SocketIoLoopback, CarriesEventsBothWaysWithTheirRawData) {
     };
     for (const auto& [name, data] : sent) ASSERT_TRUE(server_->emit(id, name, data));
     ASSERT_TRUE(until([&] { return log_.events.size() == std::size(sent); }));
-    for (size_t i = 0; i < std::size(sent); ++i)
+    for (size_t i = 0; i < std::size(sent); ++i) {
         EXPECT_EQ(log_.events[i], std::make_pair(std::string(sent[i].first), std::string(sent[i].second)));
+    }
 
     EXPECT_FALSE(server_->emit(id, "GS", "{broken")) << "the server sends only valid JSON";
     EXPECT_FALSE(server_->emit(id + 100, "GS", "1")) << "unknown connection";

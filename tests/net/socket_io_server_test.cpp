@@ -22,7 +22,7 @@ constexpr char kWebSocket[] = "/socket.io/?EIO=3&transport=websocket";
 SocketIoServerOptions strictOptions() {
     SocketIoServerOptions options = testing::loopbackOptions();
     options.handshakeTimeout = 500ms;
-    options.maxQueuedBytes = 64 * 1024;
+    options.maxQueuedBytes = size_t{64} * 1024;
     options.messageBurst = 50;
     options.messagesPerSecond = 40;  // above the heartbeats of a client of loopbackOptions()
     options.maxPendingSessions = 4;
@@ -220,7 +220,7 @@ TEST_F(SocketIoServerEnd, APeerThatStopsReadingIsDropped) {
     connectBystander();
     const auto deaf = peer();
     const ConnectionId id = openDirect(*deaf);
-    const std::string chunk = '"' + std::string(8 * 1024, 'z') + '"';
+    const std::string chunk = '"' + std::string(size_t{8} * 1024, 'z') + '"';
     // The kernel's buffers take megabytes before the queue starts to grow; the bound is far beyond.
     bool refused = false;
     for (int i = 0; i < 20000 && !refused; ++i) {

@@ -78,8 +78,9 @@ bool anyReturned() {
 extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found) {
     using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
     static const auto real = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
-    if (name && name == net::testing::stalled_lookup::kStalledName)
+    if (name && name == net::testing::stalled_lookup::kStalledName) {
         return net::testing::stalled_lookup::stall();
+    }
     addrinfo numericOnly = hints ? *hints : addrinfo{};
     numericOnly.ai_flags |= AI_NUMERICHOST;
     return real ? real(name, service, &numericOnly, found) : EAI_FAIL;

@@ -60,8 +60,9 @@ TEST(EnginePayload, EncodingRoundTrips) {
     const auto decoded = engine::decodePayload(engine::encodePayload(packets));
     ASSERT_TRUE(decoded);
     ASSERT_EQ(decoded->size(), packets.size());
-    for (size_t i = 0; i < packets.size(); ++i)
+    for (size_t i = 0; i < packets.size(); ++i) {
         EXPECT_EQ(engine::encodePacket((*decoded)[i].type, (*decoded)[i].data), packets[i]);
+    }
 }
 
 TEST(EngineOpen, ReadsTheParametersAndRefusesIncompleteOnes) {
@@ -88,11 +89,11 @@ TEST(EngineOpen, ReadsTheParametersAndRefusesIncompleteOnes) {
 
 TEST(SocketIoPacket, ReadsTheFraming) {
     struct Case {
-        const char* text;
-        sio::PacketType type;
-        const char* nsp;
+        const char* text{};
+        sio::PacketType type{};
+        const char* nsp{};
         std::optional<uint64_t> ack;
-        const char* body;
+        const char* body{};
     };
     const Case table[] = {
         {"0", sio::PacketType::Connect, "/", std::nullopt, ""},
@@ -101,8 +102,8 @@ TEST(SocketIoPacket, ReadsTheFraming) {
         {"2/chat,7[\"a\"]", sio::PacketType::Event, "/chat", 7, "[\"a\"]"},
         {"1/chat", sio::PacketType::Disconnect, "/chat", std::nullopt, ""},
         {"4\"not allowed\"", sio::PacketType::Error, "/", std::nullopt, "\"not allowed\""},
-        {"51-[\"a\",{\"_placeholder\":true,\"num\":0}]", sio::PacketType::BinaryEvent, "/", std::nullopt,
-         "[\"a\",{\"_placeholder\":true,\"num\":0}]"},
+        {R"(51-["a",{"_placeholder":true,"num":0}])", sio::PacketType::BinaryEvent, "/", std::nullopt,
+         R"(["a",{"_placeholder":true,"num":0}])"},
     };
     for (const Case& c : table) {
         const auto packet = sio::parsePacket(c.text);
@@ -112,13 +113,14 @@ TEST(SocketIoPacket, ReadsTheFraming) {
         EXPECT_EQ(packet->ackId, c.ack) << c.text;
         EXPECT_EQ(packet->body, c.body) << c.text;
     }
-    for (const char* bad : {"", "7", "x[]", "5[\"a\"]", "51[\"a\"]", "21234567890123456789[]"})
+    for (const char* bad : {"", "7", "x[]", "5[\"a\"]", "51[\"a\"]", "21234567890123456789[]"}) {
         EXPECT_FALSE(sio::parsePacket(bad)) << bad;
+    }
 }
 
 TEST(SocketIoEvent, KeepsTheRawTextOfTheFirstArgument) {
     struct Case {
-        const char* body;
+        const char* body{};
         sio::Event event;
     };
     const Case table[] = {
@@ -175,8 +177,9 @@ TEST(ServerUrl, ReadsHostAndPort) {
     EXPECT_EQ(sio::parseServerUrl("http://host"), (sio::ServerAddress{"host", 80}));
     for (const char* bad :
          {"", "https://host:1", "host:1", "http://", "http://:1", "http://host:", "http://host:0",
-          "http://host:65536", "http://host:1/path", "http://u@host:1", "http://[::1", "http://host:x"})
+          "http://host:65536", "http://host:1/path", "http://u@host:1", "http://[::1", "http://host:x"}) {
         EXPECT_FALSE(sio::parseServerUrl(bad)) << bad;
+    }
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ void watch(SocketIoClient& client, ClientLog& log, std::initializer_list<const c
     client.onConnect([&log] { ++log.connects; });
     client.onClose([&log] { ++log.closes; });
     client.onError([&log](const std::string& error) { log.errors.push_back(error); });
-    for (const char* name : eventNames)
+    for (const char* name : eventNames) {
         client.on(name, [&log, name = std::string(name)](const std::string& data) {
             log.events.emplace_back(name, data);
         });
+    }
 }
 
 void watch(SocketIoServer& server, ServerLog& log) {

@@ -54,8 +54,9 @@ TEST(EventReaders, TrueMeansExactlyTrue) {
     };
     for (const auto& read : readers) {
         EXPECT_TRUE(read("true"));
-        for (const char* bad : {"false", "True", "true ", " true", "\"true\"", "1", "", "{}"})
+        for (const char* bad : {"false", "True", "true ", " true", "\"true\"", "1", "", "{}"}) {
             EXPECT_FALSE(read(bad)) << bad;
+        }
     }
 }
 

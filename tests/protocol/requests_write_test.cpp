@@ -61,7 +61,7 @@ TEST(RequestWriters, MatchTheTemplatesByteForByte) {
 
 TEST(RequestWriters, EscapeEveryTextAndKeepUtf8) {
     const std::vector<WriteRow> rows{
-        {"say \"hi\" \\ now", R"(say \"hi\" \\ now)"},
+        {R"(say "hi" \ now)", R"(say \"hi\" \\ now)"},
         {"line\nnext\ttab\r\b\f", R"(line\nnext\ttab\r\b\f)"},
         {std::string("nul\0one\x01us\x1f", 11), R"(nul\u0000one\u0001us\u001F)"},
         {"slash / stays", "slash / stays"},

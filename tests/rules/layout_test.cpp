@@ -84,8 +84,9 @@ TEST(SnakesLayout, PiecesAndSlides) {
         expectNear({centre.x + offset.x, centre.y + offset.y}, snakes::squareCentre(piece.start));
     }
     const std::vector<std::size_t> lengths{13, 21, 22, 16, 18, 16};
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= 6; ++n) {
         EXPECT_EQ(snakes::slidePath(n).size(), lengths[static_cast<std::size_t>(n - 1)]);
+    }
     EXPECT_TRUE(snakes::slidePath(7).empty());
     EXPECT_EQ(snakes::slidePath(6)[3], (Point{-59, 130}));
     EXPECT_EQ(snakes::stackPlace(2, 0)->scale, 0.75f);

@@ -58,7 +58,7 @@ inline void expectSound(const Game& game) {
             ASSERT_TRUE(game.table.allHome(seat));
         }
     }
-    std::array<int, 6 * kSquaresPerSeat> owner;
+    std::array<int, size_t{6} * kSquaresPerSeat> owner{};
     owner.fill(-1);
     for (int s = 0; s < board.seats(); ++s) {
         for (int t = 0; t < kTokens; ++t) {

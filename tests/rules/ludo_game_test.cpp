@@ -106,13 +106,13 @@ TEST(LudoGames, EverySettingOfTheSwitchesEnds) {
     for (int bits = 0; bits < 128; ++bits) {
         for (const int release : {6, 2}) {
             Switches sw;
-            sw.sixRollsAgain = bits & 1;
-            sw.sixReleases = bits & 2;
-            sw.tripleRollPenalty = bits & 4;
-            sw.tripleSameTokenPenalty = bits & 8;
-            sw.thirdSixReleases = bits & 16;
-            sw.captureRollsAgain = bits & 32;
-            sw.homeRollsAgain = bits & 64;
+            sw.sixRollsAgain = ((bits & 1) != 0);
+            sw.sixReleases = ((bits & 2) != 0);
+            sw.tripleRollPenalty = ((bits & 4) != 0);
+            sw.tripleSameTokenPenalty = ((bits & 8) != 0);
+            sw.thirdSixReleases = ((bits & 16) != 0);
+            sw.captureRollsAgain = ((bits & 32) != 0);
+            sw.homeRollsAgain = ((bits & 64) != 0);
             sw.releaseValue = release;
             SCOPED_TRACE(::testing::Message() << "switches " << bits << ", release " << release);
             const auto mode = static_cast<RuleMode>(bits % 3);

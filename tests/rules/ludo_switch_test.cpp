@@ -1,6 +1,8 @@
 // The stored switches of Ludo, the release value, and the streaks of equal rolls with their penalties.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "ludo_turn_cases.h"
@@ -15,6 +17,13 @@ using fixture::R;
 using fixture::runTurn;
 using fixture::streak;
 using fixture::TurnCase;
+
+// The stored switches as the digits they are kept in, '1' for on.
+std::array<bool, 9> stored(std::string_view digits) {
+    std::array<bool, 9> out{};
+    for (size_t i = 0; i < out.size() && i < digits.size(); ++i) out[i] = digits[i] == '1';
+    return out;
+}
 
 TEST(LudoTurn, ReleaseValueAndEntrySwitches) {
     const Switches three{.releaseValue = 3};
@@ -107,19 +116,16 @@ TEST(LudoSwitches, FromTheStoredSwitches) {
         Switches expected;
     };
     const std::vector<Case> cases{
-        {"the stored defaults", {1, 0, 1, 0, 0, 0, 1, 1, 0}, 6, Switches{}},
-        {"every switch on", {1, 1, 1, 1, 1, 1, 1, 1, 1}, 3, {true, true, true, true, true, true, true, 3}},
-        {"every switch off", {}, 1, {false, false, false, false, false, false, false, 1}},
+        {"the stored defaults", stored("101000110"), 6, Switches{}},
+        {"every switch on", stored("111111111"), 3, {true, true, true, true, true, true, true, 3}},
+        {"every switch off", stored("000000000"), 1, {false, false, false, false, false, false, false, 1}},
         {"each switch from its own place",
-         {1, 0, 0, 1, 0, 1, 0, 1, 1},
+         stored("100101011"),
          6,
          {true, false, true, false, true, false, true, 6}},
-        {"the other places",
-         {0, 1, 1, 0, 1, 0, 1, 0, 0},
-         6,
-         {false, true, false, true, false, true, false, 6}},
-        {"a release value past 6 gives 6", {1, 0, 1, 0, 0, 0, 1, 1, 0}, 9, Switches{}},
-        {"a release value of 0 gives 6", {1, 0, 1, 0, 0, 0, 1, 1, 0}, 0, Switches{}},
+        {"the other places", stored("011010100"), 6, {false, true, false, true, false, true, false, 6}},
+        {"a release value past 6 gives 6", stored("101000110"), 9, Switches{}},
+        {"a release value of 0 gives 6", stored("101000110"), 0, Switches{}},
     };
     testing::forEachCase(
         cases, [](const Case& c) { EXPECT_EQ(Switches::fromStored(c.stored, c.release), c.expected); });

@@ -61,8 +61,9 @@ inline void runTurn(const TurnCase& c) {
         }
         fixture::expectSound(game);
     }
-    for (const Placed& p : c.expect)
+    for (const Placed& p : c.expect) {
         EXPECT_EQ(fixture::tagOf(game, p.seat, p.token), p.tag) << "token " << p.token;
+    }
     EXPECT_EQ(awaited, c.awaits);
     if (c.awaits) return;
     EXPECT_EQ(last.sameSeatAgain, c.sameSeat);

@@ -99,8 +99,9 @@ TEST(Prizes, OnlineRoomsEntrySteppingAndWheel) {
     EXPECT_EQ(steppedEntry(1000000, true), std::nullopt);
     EXPECT_EQ(steppedEntry(700, true), std::nullopt);
     const std::vector<int> wheel{0, 500, 3000, 1000, 2000, 100, 250, 5000};
-    for (int draw = 1; draw <= 8; ++draw)
+    for (int draw = 1; draw <= 8; ++draw) {
         EXPECT_EQ(wheelPrize(draw), wheel[static_cast<std::size_t>(draw - 1)]);
+    }
     EXPECT_EQ(wheelPrize(9), 0);
 }
 

@@ -102,9 +102,10 @@ TEST(SnakesTurn, Table) {
     };
     testing::forEachCase(cases, [](const TurnCase& c) {
         Game game = newGame(MatchSetup{c.kinds, Board::standard()});
-        for (int s = 0; s < kSeats; ++s)
+        for (int s = 0; s < kSeats; ++s) {
             game.tokens[static_cast<std::size_t>(s)] =
                 *Square::fromTag(c.tokens[static_cast<std::size_t>(s)]);
+        }
         game.current = LocalSeat{c.current};
         const auto rolled = rollValue(game, c.value);
         ASSERT_TRUE(rolled);

@@ -72,8 +72,9 @@ TEST(FriendsRooms, JoinedByCodeTheRoomStartsOnceFull) {
     ASSERT_TRUE(fixture.until([&] { return owner.count("vFGS") == 1 && guests.back()->count("vFGS") == 1; }));
     const auto begin = protocol::readFriendGameStart(*owner.last("vFGS"));
     ASSERT_TRUE(begin);
-    for (int s = 0; s < rules::kMaxSeats; ++s)
+    for (int s = 0; s < rules::kMaxSeats; ++s) {
         EXPECT_EQ(begin->playMode[s], s < 4 ? SeatType::Human : SeatType::Empty) << s;
+    }
     EXPECT_EQ(owner.count("GS"), 0);
     for (const std::string id : {"host", "guest-1", "guest-2", "guest-3"}) {
         EXPECT_EQ(coinOf(fixture, id), kStart - 500) << id;
@@ -96,8 +97,9 @@ TEST(FriendsRooms, ARefusedJoinSaysWhyAndChargesNothing) {
     ASSERT_TRUE(fixture.until([&] { return startedHost.count("vFGS") == 1; }));
     Peer& fullHost = fixture.signedIn("full-host");
     const std::string full = host(fixture, fullHost, create("full-host"));
-    for (const std::string id : {"f1", "f2", "f3"})
+    for (const std::string id : {"f1", "f2", "f3"}) {
         ASSERT_TRUE(join(fixture, fixture.signedIn(id), id, full).accepted());
+    }
 
     struct Case {
         const char* why;

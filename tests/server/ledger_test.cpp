@@ -13,8 +13,8 @@ namespace {
 
 TEST(Ledger, APlaceBooksThePrizeTheEntryBackOrNothing) {
     struct Case {
-        int place;
-        int players;
+        int place{};
+        int players{};
         Booking expected;
     };
     const Tally t = Tally::LudoRandom;
@@ -22,9 +22,10 @@ TEST(Ledger, APlaceBooksThePrizeTheEntryBackOrNothing) {
         {0, 2, {t, 1400, 0, 1}}, {1, 2, {t, 0, 0, 0}},   {0, 4, {t, 1400, 0, 1}}, {1, 4, {t, 500, 0, 1}},
         {2, 4, {t, 0, 0, 0}},    {1, 3, {t, 500, 0, 1}}, {3, 4, {t, 0, 0, 0}},    {5, 6, {t, 0, 0, 0}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(placeBooking(t, c.place, c.players, 1400, 500), c.expected)
             << c.place << " of " << c.players;
+    }
 }
 
 TEST(Ledger, TheStakeOfACutShortMatchIsOwedBackAfterARestart) {

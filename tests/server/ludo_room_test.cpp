@@ -55,13 +55,15 @@ TEST(LudoRooms, TwoPlayersFaceEachOtherAndSeeOnlyHandles) {
     Peer& second = player(fixture, "acct-b", play("acct-b"));
     ASSERT_TRUE(fixture.until([&] { return first.count("GS") == 1 && second.count("GS") == 1; }));
 
-    const protocol::RoomName a = roomOf(first), b = roomOf(second);
+    const protocol::RoomName a = roomOf(first);
+    const protocol::RoomName b = roomOf(second);
     EXPECT_EQ(a.rID, b.rID);
     EXPECT_GT(a.rID.size(), 6u);
     EXPECT_EQ(a.myNo, rules::ServerSeat{0});
     EXPECT_EQ(b.myNo, rules::ServerSeat{2});
 
-    const protocol::OtherPlayers seenByA = playersOf(first), seenByB = playersOf(second);
+    const protocol::OtherPlayers seenByA = playersOf(first);
+    const protocol::OtherPlayers seenByB = playersOf(second);
     EXPECT_EQ(seenByA.ids[0], "acct-a");
     EXPECT_EQ(seenByB.ids[2], "acct-b");
     EXPECT_NE(seenByA.ids[2], "0");
@@ -135,16 +137,18 @@ struct Autoplayer {
                 if (*turn == own) peer.client.emit("dice", protocol::write(protocol::Dice{room}));
             } else if (name == "DP") {
                 const int value = protocol::readDicePoint(data)->value;
-                if (!turn || rolled || value < 1 || value > 6) faults.push_back("DP out of turn");
+                if (!turn || rolled || value < 1 || value > 6) faults.emplace_back("DP out of turn");
                 rolled = true;
             } else if (name == "CCMP") {
-                if (!rolled) faults.push_back("CCMP before DP");
+                if (!rolled) faults.emplace_back("CCMP before DP");
                 const auto movable = protocol::readMovableCoins(data)->movable;
-                if (turn == own && movable.count() > 1)
+                if (turn == own && movable.count() > 1) {
                     peer.client.emit("PCT", protocol::write(protocol::CoinTouch{room, own, movable.first()}));
+                }
             } else if (name == "CT") {
-                if (!rolled || protocol::readCoinMove(data)->pNo != *turn)
-                    faults.push_back("CT of another seat");
+                if (!rolled || protocol::readCoinMove(data)->pNo != *turn) {
+                    faults.emplace_back("CT of another seat");
+                }
             } else if (name == "PW" && protocol::readPlayerWin(data)->Result) {
                 return true;
             }
@@ -192,8 +196,9 @@ TEST(LudoRooms, TheMatchGoesOnWhenAPlayerIsGone) {
     ASSERT_TRUE(fixture.until([&] {
         const size_t before = driver.seen;
         driver.step();
-        for (size_t i = before; i < driver.seen; ++i)
+        for (size_t i = before; i < driver.seen; ++i) {
             if (staying.events[i].first == "DP" && driver.turn == rules::ServerSeat{2}) ++rollsOfTheGone;
+        }
         return rollsOfTheGone >= 3;
     }));
     EXPECT_TRUE(driver.faults.empty());

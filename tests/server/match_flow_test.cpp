@@ -49,8 +49,9 @@ struct Match {
 };
 
 size_t indexOf(const Peer& peer, std::string_view name) {
-    for (size_t i = 0; i < peer.events.size(); ++i)
+    for (size_t i = 0; i < peer.events.size(); ++i) {
         if (peer.events[i].first == name) return i;
+    }
     return peer.events.size();
 }
 
@@ -101,15 +102,17 @@ TEST(MatchFlow, ALeaverIsRankedLastAndWinsNothing) {
                         protocol::write(protocol::LeaveGame{match.seatOf("acct-a", 0)}));
     ASSERT_TRUE(fixture.until([&] { return match.b.count("gameFinish") == 1; }));
     std::vector<protocol::PlayerWin> wins;
-    for (const auto& [name, data] : match.b.events)
+    for (const auto& [name, data] : match.b.events) {
         if (name == "PW") wins.push_back(*protocol::readPlayerWin(data));
+    }
     ASSERT_EQ(wins.size(), 2u);
     EXPECT_EQ(wins[0], (protocol::PlayerWin{rules::ServerSeat{0}, 1, false, true}));
     EXPECT_EQ(wins[1], (protocol::PlayerWin{rules::ServerSeat{2}, 0, true, false}));
     EXPECT_EQ(match.a.count("PW"), 0);
     EXPECT_EQ(match.a.count("gameFinish"), 0);
 
-    const Account leaver = *fixture.accounts().find("acct-a"), winner = *fixture.accounts().find("acct-b");
+    const Account leaver = *fixture.accounts().find("acct-a");
+    const Account winner = *fixture.accounts().find("acct-b");
     EXPECT_EQ(leaver.coin, kStart - kEntry);
     EXPECT_EQ(leaver.OMPW, 0);
     EXPECT_EQ(winner.coin, kStart - kEntry + kPrize);

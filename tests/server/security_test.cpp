@@ -63,12 +63,12 @@ const Case kCases[] = {
      [](const std::string& r) {
          return protocol::write(protocol::LeaveGame{{r, rules::ServerSeat{0}, "acct-a"}});
      }},
-    {"malformed", Sender::OnTurn, "dice", [](const std::string& r) { return "{\"rID\":\"" + r; }},
+    {"malformed", Sender::OnTurn, "dice", [](const std::string& r) { return R"({"rID":")" + r; }},
     {"deeply nested", Sender::OnTurn, "dice",
-     [](const std::string& r) { return "{\"rID\":\"" + r + "\",\"x\":" + nested(40) + "}"; }},
+     [](const std::string& r) { return R"({"rID":")" + r + R"(","x":)" + nested(40) + "}"; }},
     {"oversized", Sender::OnTurn, "dice",
      [](const std::string& r) {
-         return "{\"rID\":\"" + r + "\",\"x\":\"" + std::string(17 * 1024, 'x') + "\"}";
+         return R"({"rID":")" + r + R"(","x":")" + std::string(size_t{17} * 1024, 'x') + "\"}";
      },
      1, false},
     {"flooding", Sender::OnTurn, "dice", [](const std::string&) { return std::string("{}"); }, 600, false},

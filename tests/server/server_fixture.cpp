@@ -40,8 +40,9 @@ int Peer::count(std::string_view name) const {
 }
 
 std::optional<std::string> Peer::last(std::string_view name) const {
-    for (auto e = events.rbegin(); e != events.rend(); ++e)
+    for (auto e = events.rbegin(); e != events.rend(); ++e) {
         if (e->first == name) return e->second;
+    }
     return std::nullopt;
 }
 
@@ -58,9 +59,10 @@ Peer& ServerFixture::signedIn(const std::string& id, int coin) {
 
 Peer& ServerFixture::connect() {
     Peer* raw = peers_.emplace_back(std::make_unique<Peer>()).get();
-    for (std::string_view name : kEvents)
+    for (std::string_view name : kEvents) {
         raw->client.on(std::string(name),
                        [raw, name](const std::string& data) { raw->events.emplace_back(name, data); });
+    }
     raw->client.connect("http://127.0.0.1:" + std::to_string(wire_.port()));
     until([raw] { return raw->count(protocol::event::kLatestVersion) == 1; });
     return *raw;

@@ -2,12 +2,12 @@
 // survive a kill in the middle of writing.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,17 +63,16 @@ uint16_t freePort() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), size);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    const bool named = ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0;
     ::close(fd);
-    return ntohs(address.sin_port);
+    return named ? ntohs(address.sin_port) : 0;
 }
 
 /// The program running as a child process until it is killed.
 class Child {
   public:
-    explicit Child(std::vector<std::string> args) {
-        pid_ = fork();
+    explicit Child(std::vector<std::string> args) : pid_(fork()) {
         if (pid_ != 0) return;
         std::vector<char*> argv;
         std::string program = TAVLOMI_SERVER_BINARY;
@@ -104,19 +103,21 @@ struct Client {
     std::vector<std::pair<std::string, std::string>> events;
 
     explicit Client(const std::string& url) {
-        for (std::string_view name : {protocol::event::kMyInfo, protocol::event::kRoomName})
+        for (std::string_view name : {protocol::event::kMyInfo, protocol::event::kRoomName}) {
             wire.on(std::string(name),
                     [this, name](const std::string& data) { events.emplace_back(name, data); });
+        }
         wire.connect(url);
     }
     std::optional<std::string> last(std::string_view name) const {
-        for (auto e = events.rbegin(); e != events.rend(); ++e)
+        for (auto e = events.rbegin(); e != events.rend(); ++e) {
             if (e->first == name) return e->second;
+        }
         return std::nullopt;
     }
 };
 
-bool until(std::vector<Client*> clients, const std::function<bool()>& done) {
+bool until(const std::vector<Client*>& clients, const std::function<bool()>& done) {
     const auto giveUp = std::chrono::steady_clock::now() + 20s;
     while (!done()) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
@@ -144,8 +145,9 @@ std::unique_ptr<Client> connected(const std::string& url) {
 TEST(ServerProgram, HelpNamesEveryOption) {
     const Outcome run = runProgram("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--host", "--port", "--db", "--fill-after", "--time-scale"})
+    for (const char* option : {"--host", "--port", "--db", "--fill-after", "--time-scale"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
 }
 
 TEST(ServerProgram, AStartThatCannotWorkIsOneClearLineAndAFailure) {

@@ -43,14 +43,15 @@ struct Roller {
         for (; seen < peer.events.size(); ++seen) {
             const auto& [name, data] = peer.events[seen];
             if (name == "curP") {
-                if (rolled) faults.push_back("curP before SNLCM");
-                if (protocol::readCurrentPlayer(data)->seat == own)
+                if (rolled) faults.emplace_back("curP before SNLCM");
+                if (protocol::readCurrentPlayer(data)->seat == own) {
                     peer.client.emit("dice", protocol::write(protocol::Dice{room}));
+                }
             } else if (name == "DP") {
-                if (rolled) faults.push_back("DP twice");
+                if (rolled) faults.emplace_back("DP twice");
                 rolled = true;
             } else if (name == "SNLCM") {
-                if (!rolled) faults.push_back("SNLCM without DP");
+                if (!rolled) faults.emplace_back("SNLCM without DP");
                 rolled = false;
             } else if (name == "CCMP" || name == "CT") {
                 faults.push_back(name + " in Snakes & Ladders");
@@ -71,8 +72,8 @@ TEST(SnakesRooms, ARoomIsPlayedToItsEndAndTheResultIsBookedOnce) {
     b.client.emit(protocol::event::kPlay, protocol::write(snakes("acct-b")));
     ASSERT_TRUE(fixture.until([&] { return a.count("GS") == 1 && b.count("GS") == 1; }));
     const auto room = *protocol::readRoomName(*a.last("roomName"));
-    Roller first{a, room.myNo, room.rID},
-        second{b, protocol::readRoomName(*b.last("roomName"))->myNo, room.rID};
+    Roller first{a, room.myNo, room.rID};
+    Roller second{b, protocol::readRoomName(*b.last("roomName"))->myNo, room.rID};
 
     std::optional<protocol::PlayerWin> result;
     ASSERT_TRUE(fixture.until(
@@ -97,7 +98,8 @@ TEST(SnakesRooms, ARoomIsPlayedToItsEndAndTheResultIsBookedOnce) {
     }
     EXPECT_EQ(places, 2);
     const std::string loser = winner == "acct-a" ? "acct-b" : "acct-a";
-    const Account won = *fixture.accounts().find(winner), lost = *fixture.accounts().find(loser);
+    const Account won = *fixture.accounts().find(winner);
+    const Account lost = *fixture.accounts().find(loser);
     EXPECT_EQ(won.coin, kStart - kEntry + rules::onlinePrize(kEntry, 2));
     EXPECT_EQ(lost.coin, kStart - kEntry);
     EXPECT_EQ(won.SOMPW, 1);

@@ -17,7 +17,8 @@ TEST(GetRand, StaysInRangeAndHonoursExclusions) {
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6}));
     for (int i = 0; i < 50; ++i) EXPECT_EQ(g.getRand(0, 5, {0, 1, 2, 3, 4}), 5);
     for (int i = 0; i < 50; ++i) {
-        const int v = g.getRand(0, 1000000, {7});
+        // Spelled out: a braced {7} alone would pick the overload that takes a step.
+        const int v = g.getRand(0, 1000000, std::vector<int>{7});
         EXPECT_NE(v, 7);
     }
 }

@@ -15,8 +15,9 @@ std::vector<uint8_t> bytes(std::initializer_list<int> list) {
 
 std::vector<uint8_t> png(uint32_t w, uint32_t h) {
     auto b = bytes({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'});
-    for (uint32_t v : {w, h})
+    for (uint32_t v : {w, h}) {
         for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<uint8_t>(v >> shift));
+    }
     b.insert(b.end(), {8, 6, 0, 0, 0});
     return b;
 }

@@ -23,16 +23,17 @@ void sendAll(int fd, std::string_view bytes) {
 }
 }  // namespace
 
-RouteServer::RouteServer(std::map<std::string, Route> routes) : routes_(std::move(routes)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+RouteServer::RouteServer(std::map<std::string, Route> routes)
+    : routes_(std::move(routes)), listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        ::listen(listener_, 16) != 0)
+        ::listen(listener_, 16) != 0) {
         throw std::runtime_error("cannot listen on 127.0.0.1");
+    }
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { serve(); });
 }

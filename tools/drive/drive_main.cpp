@@ -123,7 +123,8 @@ class Driver {
     }
 
     std::string tap(std::istringstream& in) {
-        float x = 0, y = 0;
+        float x = 0;
+        float y = 0;
         if (!(in >> x >> y)) return errorLine("tap wants X Y");
         mouse(SDL_MOUSEBUTTONDOWN, {x, y});
         frame();
@@ -133,9 +134,14 @@ class Driver {
     }
 
     std::string drag(std::istringstream& in) {
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0, seconds = 0;
-        if (!(in >> x1 >> y1 >> x2 >> y2 >> seconds) || seconds < 0 || seconds > 60)
+        float x1 = 0;
+        float y1 = 0;
+        float x2 = 0;
+        float y2 = 0;
+        float seconds = 0;
+        if (!(in >> x1 >> y1 >> x2 >> y2 >> seconds) || seconds < 0 || seconds > 60) {
             return errorLine("drag wants X1 Y1 X2 Y2 SECONDS");
+        }
         mouse(SDL_MOUSEBUTTONDOWN, {x1, y1});
         frame();
         const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60)));
@@ -159,14 +165,15 @@ class Driver {
         std::string which;
         in >> which;
         SDL_Keycode code = 0;
-        if (which == "back")
+        if (which == "back") {
             code = SDLK_ESCAPE;
-        else if (which == "backspace")
+        } else if (which == "backspace") {
             code = SDLK_BACKSPACE;
-        else if (which == "enter")
+        } else if (which == "enter") {
             code = SDLK_RETURN;
-        else
+        } else {
             return errorLine("key wants back, backspace or enter");
+        }
         SDL_Event e{};
         e.type = SDL_KEYUP;
         e.key.keysym.sym = code;
@@ -187,14 +194,15 @@ class Driver {
         rapidjson::Document doc;
         doc.Parse(json.c_str(), json.size());
         if (method.empty() || doc.HasParseError()) return errorLine("answer wants METHOD JSON");
-        if (doc.IsBool())
+        if (doc.IsBool()) {
             host_->answer(method, doc.GetBool());
-        else if (doc.IsInt())
+        } else if (doc.IsInt()) {
             host_->answer(method, doc.GetInt());
-        else if (doc.IsString())
+        } else if (doc.IsString()) {
             host_->answer(method, std::string(doc.GetString(), doc.GetStringLength()));
-        else
+        } else {
             return errorLine("answer takes a boolean, an integer or a string");
+        }
         return kOk;
     }
 
@@ -205,18 +213,20 @@ class Driver {
         const std::string json = rest(in);
         rapidjson::Document doc;
         doc.Parse<rapidjson::kParseValidateEncodingFlag>(json.c_str(), json.size());
-        if (entry.empty() || doc.HasParseError() || !doc.IsArray())
+        if (entry.empty() || doc.HasParseError() || !doc.IsArray()) {
             return errorLine("host wants ENTRY JSON-ARRAY");
+        }
         std::vector<host::Value> args;
         for (const auto& v : doc.GetArray()) {
-            if (v.IsBool())
+            if (v.IsBool()) {
                 args.emplace_back(v.GetBool());
-            else if (v.IsInt())
+            } else if (v.IsInt()) {
                 args.emplace_back(v.GetInt());
-            else if (v.IsString())
+            } else if (v.IsString()) {
                 args.emplace_back(std::string(v.GetString(), v.GetStringLength()));
-            else
+            } else {
                 return errorLine("host arguments are booleans, integers or strings");
+            }
         }
         if (auto error = callNativeEntry(entry, args)) return errorLine(*error);
         return kOk;
@@ -231,10 +241,11 @@ class Driver {
         Writer w(buffer);
         w.StartObject();
         w.Key("value");
-        if (value)
+        if (value) {
             w.String(value->c_str(), static_cast<rapidjson::SizeType>(value->size()));
-        else
+        } else {
             w.Null();
+        }
         w.EndObject();
         return buffer.GetString();
     }
@@ -321,11 +332,16 @@ class Driver {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// A start-up failure is reported below; anything else escaping is a fault, and it aborts with its message.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App cli{"Runs Tavlomi without a window, one command a line", "tavlomi-drive"};
-    std::string data, size = "768x1024", deviceId, server;
+    std::string data;
+    std::string size = "768x1024";
+    std::string deviceId;
+    std::string server;
     std::optional<unsigned> seed;
-    bool realtime = false, verbose = false;
+    bool realtime = false;
+    bool verbose = false;
     cli.add_option("--data", data, "Directory for settings (default: a new temporary one)");
     cli.add_option("--size", size, "Screen size WxH");
     cli.add_option("--seed", seed, "Seed of the random numbers");

@@ -1,5 +1,7 @@
 #include "rules/ludo/table.h"
 
+#include <algorithm>
+
 namespace rules::ludo {
 namespace {
 
@@ -73,17 +75,11 @@ int MoveRecord::captureCount() const {
 }
 
 bool Table::allInYard(LocalSeat seat) const {
-    for (const TokenPos& pos : tokens[static_cast<std::size_t>(seat.value)]) {
-        if (!pos.inYard()) return false;
-    }
-    return true;
+    return std::ranges::all_of(tokens[static_cast<std::size_t>(seat.value)], &TokenPos::inYard);
 }
 
 bool Table::allHome(LocalSeat seat) const {
-    for (const TokenPos& pos : tokens[static_cast<std::size_t>(seat.value)]) {
-        if (!pos.atHome()) return false;
-    }
-    return true;
+    return std::ranges::all_of(tokens[static_cast<std::size_t>(seat.value)], &TokenPos::atHome);
 }
 
 void moveTokenOn(Table& table, MoveRecord& record, LocalSeat seat, TokenIndex token, int dice) {

@@ -206,7 +206,7 @@ Game newGame(const MatchSetup& setup) {
         const SeatType kind = setup.kinds[static_cast<std::size_t>(s)];
         game.kinds[static_cast<std::size_t>(s)] = takesPart(kind) ? kind : SeatType::Empty;
     }
-    for (std::size_t s = static_cast<std::size_t>(game.board().seats()); s < game.kinds.size(); ++s) {
+    for (auto s = static_cast<std::size_t>(game.board().seats()); s < game.kinds.size(); ++s) {
         game.kinds[s] = SeatType::Empty;
     }
     game.phase = Phase::Roll;
@@ -221,7 +221,7 @@ Game newGame(const MatchSetup& setup) {
 
 std::optional<Step<RollRecord>> roll(const Game& game, Rng& rng) {
     if (game.phase != Phase::Roll) return std::nullopt;
-    std::optional<Step<RollRecord>> out(std::in_place, game, RollRecord{});
+    std::optional<Step<RollRecord>> out(Step<RollRecord>{game, RollRecord{}});
     Game& next = out->game;
     next.passTurn = true;
     const bool waiting = next.table.allInYard(next.current);
@@ -232,7 +232,7 @@ std::optional<Step<RollRecord>> roll(const Game& game, Rng& rng) {
 
 std::optional<Step<RollRecord>> rollValue(const Game& game, int value) {
     if (game.phase != Phase::Roll || value < 1 || value > 6) return std::nullopt;
-    std::optional<Step<RollRecord>> out(std::in_place, game, RollRecord{});
+    std::optional<Step<RollRecord>> out(Step<RollRecord>{game, RollRecord{}});
     out->game.passTurn = true;
     rollWith(out->game, out->record, value);
     return out;
@@ -240,7 +240,7 @@ std::optional<Step<RollRecord>> rollValue(const Game& game, int value) {
 
 std::optional<Step<Resolution>> choose(const Game& game, TokenIndex token) {
     if (game.phase != Phase::Choose || !game.movable.has(token)) return std::nullopt;
-    std::optional<Step<Resolution>> out(std::in_place, game, Resolution{});
+    std::optional<Step<Resolution>> out(Step<Resolution>{game, Resolution{}});
     Game& next = out->game;
     Resolution& res = out->record;
     Streak& st = next.streak;

@@ -64,7 +64,7 @@ Chain Board::chainFrom(int square) const {
     if (!next) next = snakeAt(square);
     while (next) {
         const int index = *next;
-        if ((ridden >> index) & 1u) {
+        if (((ridden >> index) & 1u) != 0u) {
             chain.loops = true;
             break;
         }

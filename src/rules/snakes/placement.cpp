@@ -1,5 +1,6 @@
 #include "rules/snakes/placement.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace rules::snakes {
@@ -35,10 +36,9 @@ bool mayPlace(const Piece& piece, std::span<const Piece> others) {
     if (piece.isSnake() ? piece.start == kGoal || piece.end == 0 : piece.end == kGoal || piece.start == 0) {
         return false;
     }
-    for (const Piece& other : others) {
-        if (piece.isSnake() ? snakeRefused(piece, other) : ladderRefused(piece, other)) return false;
-    }
-    return true;
+    return std::ranges::none_of(others, [&](const Piece& other) {
+        return piece.isSnake() ? snakeRefused(piece, other) : ladderRefused(piece, other);
+    });
 }
 
 PieceCount checkPieceCounts(int snakes, int ladders) {
@@ -68,8 +68,9 @@ std::array<Tint, kSquares> dragTint(bool ladder, std::span<const Piece> others, 
             tint(tints, j.start, held(startHeld, j.start) || (kin && held(endHeld, j.start)));
             tint(tints, j.end, held(startHeld, j.end) || (kin && held(endHeld, j.end)));
         }
-        for (const int beside : {j.start + 1, j.start - 1})
+        for (const int beside : {j.start + 1, j.start - 1}) {
             tint(tints, beside, kin && held(startHeld, beside));
+        }
     }
     return tints;
 }
@@ -80,8 +81,9 @@ BoardCheck checkBoard(std::span<const Piece> pieces) {
         const Piece& p = pieces[i];
         const int at = static_cast<int>(i);
         if (p.number < 1 || p.number > kPieceKinds) return {BoardProblem::PieceNumber, at};
-        if (p.start < 0 || p.start >= kSquares || p.end < 0 || p.end >= kSquares)
+        if (p.start < 0 || p.start >= kSquares || p.end < 0 || p.end >= kSquares) {
             return {BoardProblem::Square, at};
+        }
     }
     const Board board = Board::fromPieces(pieces);
     if (checkPieceCounts(board.snakeCount(), board.ladderCount()) != PieceCount::Ok) {

@@ -12,6 +12,7 @@
 #include "services/root.h"
 #include "services/user_data.h"
 
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): an export name is pasted together by the preprocessor
 #define PROBE(method) TAVLOMI_JNI_EXPORT(HostProbe, method)
 
 extern "C" {
@@ -41,11 +42,13 @@ JNIEXPORT void JNICALL PROBE(hideAds)(JNIEnv*, jclass, jint times) {
 }
 
 JNIEXPORT jboolean JNICALL PROBE(missingClassIsMissing)(JNIEnv*, jclass) {
-    return !host::current().callStatic("NoSuchActivity", "getUniqueID", "()Ljava/lang/String;", {});
+    return static_cast<jboolean>(
+        !host::current().callStatic("NoSuchActivity", "getUniqueID", "()Ljava/lang/String;", {}));
 }
 
 JNIEXPORT jboolean JNICALL PROBE(misfitCallIsMissing)(JNIEnv*, jclass) {
-    return !host::current().callStatic("HostActivity", "sharePrivateText", "(Ljava/lang/String;)V", {5});
+    return static_cast<jboolean>(
+        !host::current().callStatic("HostActivity", "sharePrivateText", "(Ljava/lang/String;)V", {5}));
 }
 
 JNIEXPORT void JNICALL PROBE(adsInit)(JNIEnv*, jclass) {
@@ -53,7 +56,7 @@ JNIEXPORT void JNICALL PROBE(adsInit)(JNIEnv*, jclass) {
 }
 
 JNIEXPORT jboolean JNICALL PROBE(adsReady)(JNIEnv*, jclass) {
-    return AdsUtils::sdkInitialized;
+    return static_cast<jboolean>(AdsUtils::sdkInitialized);
 }
 
 JNIEXPORT jboolean JNICALL PROBE(showRewardedAd)(JNIEnv*, jclass) {

@@ -2,17 +2,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace net::testing {
 namespace {
@@ -34,12 +32,15 @@ std::string modules() {
 
 std::string NodePeer::unavailable() {
     const std::string node = TAVLOMI_WIRE_NODE;
-    if (node.empty() || node.find("NOTFOUND") != std::string::npos || !exists(node))
+    if (node.empty() || node.find("NOTFOUND") != std::string::npos || !exists(node)) {
         return "Node.js was not found when the build was configured";
-    for (const char* package : {"socket.io", "socket.io-client"})
-        if (!exists(modules() + "/" + package + "/package.json"))
+    }
+    for (const char* package : {"socket.io", "socket.io-client"}) {
+        if (!exists(modules() + "/" + package + "/package.json")) {
             return std::string("npm's ") + package + " is not installed in " + modules() +
                    " (npm was missing or failed during the build)";
+        }
+    }
     return {};
 }
 
@@ -59,12 +60,15 @@ NodePeer::NodePeer(const std::string& script, const std::vector<std::string>& ar
     std::vector<std::string> words = {node, path};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     std::vector<std::string> variables = {"NODE_PATH=" + modules()};
-    for (char** variable = environ; *variable; ++variable)
+    for (char** variable = environ; *variable; ++variable) {
         if (std::strncmp(*variable, "NODE_PATH=", 10) != 0) variables.emplace_back(*variable);
+    }
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
     const int failed = ::posix_spawn(&pid_, node.c_str(), &actions, nullptr, argv.data(), envp.data());

@@ -17,8 +17,9 @@ using testing::NodePeer;
 class NodeWire : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (const std::string why = NodePeer::unavailable(); !why.empty())
+        if (const std::string why = NodePeer::unavailable(); !why.empty()) {
             GTEST_SKIP() << "wire test against npm's socket.io skipped: " << why;
+        }
     }
 };
 
