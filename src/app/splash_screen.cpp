@@ -57,6 +57,10 @@ void SplashScreen::updateLoading(float) {
     if (frameCounter_ == 0) {
         SocketUtils::isLogInPending = true;
         SocketUtils::get()->checkInterNet();
+    } else {
+        // After the first frame, one sheet a frame: the splash stands still for seconds, and the lobby
+        // then finds every sheet decoded.
+        engine::Director::instance().textures().prepareSheet();
     }
     if (numberOfRunningActions() == 0 && SocketUtils::isInterNetChecked) {
         unschedule("updateLoading");

@@ -146,7 +146,7 @@ TEST_F(SceneGraph, TouchGoesToTopmostTakerAndHiddenNodesTakeNone) {
     TouchHandler bg;
     bg.kind = TouchHandler::Kind::Background;
     bg.began = [&](const Touch&) {
-        got.push_back("scene");
+        got.emplace_back("scene");
         return true;
     };
     scene->setTouchHandler(bg);

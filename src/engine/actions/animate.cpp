@@ -18,8 +18,9 @@ void Animate::start(Node* target) {
     TimedAction::start(target);
     shown_.reset();
     original_.reset();
-    if (auto* sprite = dynamic_cast<Sprite*>(target); sprite && restoreOriginal_)
+    if (auto* sprite = dynamic_cast<Sprite*>(target); sprite && restoreOriginal_) {
         original_ = Original{sprite->picture(), sprite->frame()};
+    }
 }
 
 void Animate::stop() {
@@ -47,19 +48,21 @@ void Animate::show(size_t index) {
     auto* sprite = dynamic_cast<Sprite*>(target());
     if (!sprite) return;
     shown_ = index;
-    if (const auto* frame = std::get_if<SpriteFrame>(&frames_[index]))
+    if (const auto* frame = std::get_if<SpriteFrame>(&frames_[index])) {
         sprite->setSpriteFrame(*frame);
-    else
+    } else {
         sprite->setPicture(std::get<std::string>(frames_[index]));
+    }
 }
 
 void Animate::restore() {
     auto* sprite = dynamic_cast<Sprite*>(target());
     if (!sprite || !original_) return;
-    if (original_->frame)
+    if (original_->frame) {
         sprite->setSpriteFrame(*original_->frame);
-    else if (!original_->picture.empty())
+    } else if (!original_->picture.empty()) {
         sprite->setPicture(original_->picture);  // a picture that was missing
+    }
     original_.reset();
     shown_.reset();
 }

@@ -13,15 +13,17 @@ std::vector<TimedActionPtr> withoutNulls(std::vector<TimedActionPtr> actions) {
 
 double sumOfDurations(const std::vector<TimedActionPtr>& steps) {
     double total = 0;
-    for (const auto& s : steps)
+    for (const auto& s : steps) {
         if (s) total += s->duration();
+    }
     return total;
 }
 
 double longestDuration(const std::vector<TimedActionPtr>& actions) {
     double longest = 0;
-    for (const auto& a : actions)
+    for (const auto& a : actions) {
         if (a) longest = std::max(longest, a->duration());
+    }
     return longest;
 }
 
@@ -94,8 +96,9 @@ void Spawn::start(Node* target) {
 
 void Spawn::stop() {
     TimedAction::stop();
-    for (size_t i = 0; i < finished_.size(); ++i)  // empty until started
+    for (size_t i = 0; i < finished_.size(); ++i) {  // empty until started
         if (!finished_[i]) actions_[i]->stop();
+    }
 }
 
 void Spawn::seek(double t) {

@@ -56,7 +56,8 @@ double backInOut(double t) {
 
 double bounceOut(double t) {
     // Four falling arcs, each a parabola of 7.5625 (= 2.75^2), the first from the top.
-    constexpr double k = 7.5625, w = 2.75;
+    constexpr double k = 7.5625;
+    constexpr double w = 2.75;
     if (t < 1 / w) return k * t * t;
     if (t < 2 / w) {
         t -= 1.5 / w;

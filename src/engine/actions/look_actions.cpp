@@ -30,8 +30,9 @@ void TintTo::start(Node* target) {
 }
 
 void TintTo::update(float t) {
-    if (Node* n = target())
+    if (Node* n = target()) {
         n->setColor({lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
+    }
 }
 
 TimedActionPtr TintTo::cloneTimed() const {

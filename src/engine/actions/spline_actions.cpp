@@ -16,11 +16,15 @@ Vec2 cardinalSplinePoint(const std::vector<Vec2>& points, float tension, float t
     const int segment = std::min(last - 1, static_cast<int>(along));
     const float u = along - static_cast<float>(segment);
     auto at = [&](int i) { return points[static_cast<size_t>(std::clamp(i, 0, last))]; };
-    const Vec2 p0 = at(segment - 1), p1 = at(segment), p2 = at(segment + 1), p3 = at(segment + 2);
+    const Vec2 p0 = at(segment - 1);
+    const Vec2 p1 = at(segment);
+    const Vec2 p2 = at(segment + 1);
+    const Vec2 p3 = at(segment + 2);
 
     // Hermite form with tangents s * (next - previous) at p1 and p2.
     const float s = (1 - tension) / 2;
-    const float u2 = u * u, u3 = u2 * u;
+    const float u2 = u * u;
+    const float u3 = u2 * u;
     const float b0 = s * (-u3 + 2 * u2 - u);
     const float b1 = s * (-u3 + u2) + (2 * u3 - 3 * u2 + 1);
     const float b2 = s * (u3 - 2 * u2 + u) + (-2 * u3 + 3 * u2);

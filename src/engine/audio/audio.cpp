@@ -43,7 +43,8 @@ bool Audio::openDevice() {
         return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);  // decoders that are not there only leave those files silent
-    int frequency = 0, channels = 0;
+    int frequency = 0;
+    int channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     channels_ = channels;
@@ -87,9 +88,10 @@ Mix_Chunk* Audio::pitched(const std::string& file, Mix_Chunk* original, float pi
         const std::span<const int16_t> samples(reinterpret_cast<const int16_t*>(original->abuf),
                                                original->alen / sizeof(int16_t));
         p.samples = detail::resampleFrames(samples, channels_, hundredths / 100.0);
-        if (!p.samples.empty())
+        if (!p.samples.empty()) {
             p.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(p.samples.data()),
                                             static_cast<Uint32>(p.samples.size() * sizeof(int16_t))));
+        }
     }
     return p.chunk ? p.chunk.get() : original;
 }
@@ -114,8 +116,9 @@ Audio::EffectId Audio::playEffect(const std::string& file, bool loop, float pitc
 
 void Audio::stopEffect(EffectId id) {
     if (id == 0) return;
-    for (size_t c = 0; c < channelEffect_.size(); ++c)
+    for (size_t c = 0; c < channelEffect_.size(); ++c) {
         if (channelEffect_[c] == id) Mix_HaltChannel(static_cast<int>(c));
+    }
 }
 
 void Audio::stopAllEffects() {

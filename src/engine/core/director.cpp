@@ -7,6 +7,7 @@
 #include "engine/core/touch_dispatcher.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -69,6 +70,7 @@ void Director::runWithScene(std::shared_ptr<Scene> scene) {
         return;
     }
     running_ = std::move(scene);
+    sceneDrawn_ = false;
     running_->onEnter();
     running_->onEnterTransitionDidFinish();
 }
@@ -85,6 +87,7 @@ void Director::switchScene() {
         dying_.push_back(std::move(running_));
     }
     running_ = std::move(next_);
+    sceneDrawn_ = false;
     running_->onEnter();
     running_->onEnterTransitionDidFinish();
 }
@@ -96,8 +99,9 @@ void Director::step(double dt) {
     if (running_) {
         std::vector<NodePtr> busy;
         collectBusy(running_.get(), busy);
-        for (auto& node : busy)
+        for (auto& node : busy) {
             if (node->isRunning()) node->tick(dt);
+        }
     }
     switchScene();
     dying_.clear();  // every callback of the old scene has returned by now
@@ -112,6 +116,16 @@ void Director::render() {
     if (!running_) return;
     RenderContext ctx;
     ctx.renderer = renderer_;
+    if (!sceneDrawn_) {
+        // A scene's first frame shows most of its pictures for the first time: a pass that draws nothing
+        // finds those still to be decoded, and they are decoded side by side instead of one by one.
+        RenderProbe probe;
+        renderer_->setProbe(&probe);
+        running_->visit(ctx);
+        renderer_->setProbe(nullptr);
+        Texture::makePixels(probe.pending);
+        sceneDrawn_ = true;
+    }
     running_->visit(ctx);
 }
 
@@ -165,8 +179,9 @@ void Director::keyReleased(Key key) {
     }
     // A node that registered while it was being built had no owner yet; it has one by now. Every node
     // takes its listener away as it dies, so the raw pointer still names it.
-    for (auto& l : keyListeners_)
+    for (auto& l : keyListeners_) {
         if (l.node.expired()) l.node = l.raw->weak_from_this();
+    }
     std::erase_if(keyListeners_, [](const KeyListener& l) { return l.node.expired(); });
     auto listeners = keyListeners_;
     for (auto& l : listeners) {

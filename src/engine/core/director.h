@@ -109,6 +109,7 @@ class Director {
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> next_;
     std::vector<std::shared_ptr<Scene>> dying_;
+    bool sceneDrawn_ = false;  ///< the running scene has had its first frame
     Size visible_{768, 1024};
     Size windowPixels_{768, 1024};
     Rect viewport_{0, 0, 768, 1024};

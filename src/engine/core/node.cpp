@@ -71,14 +71,16 @@ void Node::removeChildByTag(int tag) {
 }
 
 Node* Node::childByTag(int tag) const {
-    for (const auto& c : children_)
+    for (const auto& c : children_) {
         if (c->tag_ == tag) return c.get();
+    }
     return nullptr;
 }
 
 Node* Node::childByName(std::string_view name) const {
-    for (const auto& c : children_)
+    for (const auto& c : children_) {
         if (c->name_ == name) return c.get();
+    }
     return nullptr;
 }
 
@@ -130,8 +132,9 @@ Rect Node::boundingBox() const {
 }
 
 bool Node::isShownInWorld() const {
-    for (const Node* n = this; n; n = n->parent_)
+    for (const Node* n = this; n; n = n->parent_) {
         if (!n->visible_ || n->scaleX_ == 0 || n->scaleY_ == 0) return false;
+    }
     return true;
 }
 
@@ -148,8 +151,9 @@ Action* Node::runAction(ActionPtr action) {
 void Node::stopAllActions() {
     auto old = std::move(actions_);
     actions_.clear();
-    for (auto& a : old)
+    for (auto& a : old) {
         if (!a->isDone()) a->stop();
+    }
 }
 
 void Node::stopAction(const Action* action) {
@@ -166,8 +170,9 @@ void Node::stopActionByTag(int tag) {
 }
 
 Action* Node::actionByTag(int tag) const {
-    for (const auto& a : actions_)
+    for (const auto& a : actions_) {
         if (a->tag() == tag && !a->isDone()) return a.get();
+    }
     return nullptr;
 }
 
@@ -207,8 +212,9 @@ void Node::scheduleOnce(const std::string& key, TimerCallback callback, float de
 }
 
 void Node::unschedule(const std::string& key) {
-    for (auto& t : timers_)
+    for (auto& t : timers_) {
         if (t->key == key) t->cancelled = true;
+    }
     std::erase_if(timers_, [&](const auto& t) { return t->key == key; });
 }
 
@@ -231,8 +237,9 @@ void Node::tick(double dt) {
         auto snapshot = actions_;
         for (auto& a : snapshot) {
             if (a->isDone() || a->target() != this) continue;
-            if (std::find(actions_.begin(), actions_.end(), a) == actions_.end())
+            if (std::find(actions_.begin(), actions_.end(), a) == actions_.end()) {
                 continue;  // stopped meanwhile
+            }
             a->step(dt);
         }
         pruneActions();
@@ -247,13 +254,14 @@ void Node::tick(double dt) {
                 const double due = t->started || t->delay <= 0 ? t->interval : t->delay;
                 if (t->elapsed + kTimeEpsilon < due) break;
                 const bool perFrame = t->interval <= 0;
-                const float passed = static_cast<float>(perFrame || due <= 0 ? dt : due);
+                const auto passed = static_cast<float>(perFrame || due <= 0 ? dt : due);
                 t->elapsed = perFrame ? 0.0 : std::max(0.0, t->elapsed - due);
                 t->started = true;
-                if (t->repeatsLeft == 0)
+                if (t->repeatsLeft == 0) {
                     t->cancelled = true;
-                else if (t->repeatsLeft != kRepeatForever)
+                } else if (t->repeatsLeft != kRepeatForever) {
                     --t->repeatsLeft;
+                }
                 auto callback = t->callback;  // the callback may unschedule or reschedule its own key
                 callback(passed);
                 if (perFrame) break;
@@ -268,15 +276,17 @@ void Node::tick(double dt) {
 void Node::onEnter() {
     running_ = true;
     auto kids = children_;
-    for (auto& c : kids)
+    for (auto& c : kids) {
         if (c->parent_ == this) c->onEnter();
+    }
 }
 
 void Node::onExit() {
     running_ = false;
     auto kids = children_;
-    for (auto& c : kids)
+    for (auto& c : kids) {
         if (c->parent_ == this) c->onExit();
+    }
 }
 
 // --- touches ----------------------------------------------------------------------------------------------

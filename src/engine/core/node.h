@@ -15,7 +15,7 @@
 namespace engine {
 
 class Node;
-class RenderContext;
+struct RenderContext;
 using NodePtr = std::shared_ptr<Node>;
 
 inline constexpr int kNoTag = -1;

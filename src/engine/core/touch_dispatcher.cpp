@@ -49,9 +49,11 @@ void TouchDispatcher::deliver(void (*what)(TouchHandler&, const Touch&)) {
         if (owner->isRunning() && owner->touchHandler()) what(*owner->touchHandler(), touch_);
         return;
     }
-    for (auto& weak : std::vector(background_))
-        if (auto node = weak.lock(); node && node->isRunning() && node->touchHandler())
+    for (auto& weak : std::vector(background_)) {
+        if (auto node = weak.lock(); node && node->isRunning() && node->touchHandler()) {
             what(*node->touchHandler(), touch_);
+        }
+    }
 }
 
 void TouchDispatcher::moved(Vec2 location) {
@@ -64,8 +66,9 @@ void TouchDispatcher::moved(Vec2 location) {
             TouchHandler* h = p->touchHandler();
             if (!h || !h->intercept || !p->isRunning()) continue;
             if (h->intercept(touch_)) {
-                if (owner->touchHandler() && owner->touchHandler()->cancelled)
+                if (owner->touchHandler() && owner->touchHandler()->cancelled) {
                     owner->touchHandler()->cancelled(touch_);
+                }
                 owner_ = p->self();
                 break;
             }

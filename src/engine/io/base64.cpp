@@ -11,8 +11,9 @@ constexpr int8_t kNotInAlphabet = -1;
 constexpr std::array<int8_t, 256> makeDecodeTable() {
     std::array<int8_t, 256> table{};
     table.fill(kNotInAlphabet);
-    for (size_t i = 0; i < kAlphabet.size(); ++i)
+    for (size_t i = 0; i < kAlphabet.size(); ++i) {
         table[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
+    }
     return table;
 }
 constexpr auto kDecode = makeDecodeTable();

@@ -18,8 +18,9 @@ namespace {
 sqlite::Statement mustPrepare(sqlite3* db, std::string_view sql) {
     int rc = SQLITE_OK;
     auto statement = sqlite::prepare(db, sql, rc);
-    if (!statement)
+    if (!statement) {
         throw KeyValueStoreError(std::string("cannot prepare settings query: ") + sqlite3_errmsg(db));
+    }
     return statement;
 }
 

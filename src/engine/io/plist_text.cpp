@@ -44,7 +44,7 @@ std::optional<int64_t> parseInteger(std::string_view text) {
     const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     const auto magnitude = hex ? parseWhole<uint64_t>(text.substr(2), 16) : parseWhole<uint64_t>(text, 10);
     if (!magnitude) return std::nullopt;
-    constexpr uint64_t kMaxPositive = uint64_t{INT64_MAX};
+    constexpr auto kMaxPositive = uint64_t{INT64_MAX};
     if (!negative) {
         if (*magnitude > kMaxPositive) return std::nullopt;
         return static_cast<int64_t>(*magnitude);

@@ -48,8 +48,10 @@ void addBounds(const Node& node, const Affine& toSpace, Rect& box, bool& any) {
     if (local.size.width > 0 && local.size.height > 0) {
         const Rect r = t.applyToRect(local);
         if (!any) box = r;
-        const float x0 = std::fmin(box.minX(), r.minX()), y0 = std::fmin(box.minY(), r.minY());
-        const float x1 = std::fmax(box.maxX(), r.maxX()), y1 = std::fmax(box.maxY(), r.maxY());
+        const float x0 = std::fmin(box.minX(), r.minX());
+        const float y0 = std::fmin(box.minY(), r.minY());
+        const float x1 = std::fmax(box.maxX(), r.maxX());
+        const float y1 = std::fmax(box.maxY(), r.maxY());
         box = {x0, y0, x1 - x0, y1 - y0};
         any = true;
     }
@@ -78,6 +80,7 @@ bool ClippingNode::prepareTargets(SDL_Renderer* renderer, int width, int height,
                       content_->texture()->pixelWidth() == width &&
                       content_->texture()->pixelHeight() == height;
     if (fits) return true;
+    drawn_.reset();
     const Rect area{0, 0, static_cast<float>(width) / pixelsPerUnit,
                     static_cast<float>(height) / pixelsPerUnit};
     content_ = std::make_unique<RenderTarget>(renderer, area, pixelsPerUnit);
@@ -87,6 +90,8 @@ bool ClippingNode::prepareTargets(SDL_Renderer* renderer, int width, int height,
 
 // The children are drawn offscreen, multiplied there by the stencil's alpha (drawn into a second picture,
 // so that everything outside the stencil counts as transparent), and the result is laid onto the screen.
+// Drawing into another target makes a software rasteriser finish all that was queued before, so the
+// offscreen picture is kept while the stencil and the children would draw exactly what they drew for it.
 void ClippingNode::visit(RenderContext& ctx) {
     Renderer* renderer = ctx.renderer;
     if (!stencil_ || !ctx.drawing || !renderer || !renderer->canDraw()) {
@@ -103,8 +108,9 @@ void ClippingNode::visit(RenderContext& ctx) {
     const float ppu = renderer->pixelsPerUnit();
     const PixelBox pixels = alignToPixels(box, renderer->view(), ppu);
     if (pixels.width <= 0 || pixels.height <= 0) return;
-    if (!prepareTargets(renderer->sdl(), roundUp(pixels.width), roundUp(pixels.height), ppu)) return;
-    const float areaHeight = content_->area().size.height;
+    const int width = roundUp(pixels.width);
+    const int height = roundUp(pixels.height);
+    const float areaHeight = static_cast<float>(height) / ppu;
     const Affine toTarget = Affine::translation(-pixels.topLeft.x, areaHeight - pixels.topLeft.y);
     const Affine fromTarget = Affine::translation(pixels.topLeft.x, pixels.topLeft.y - areaHeight);
 
@@ -112,17 +118,37 @@ void ClippingNode::visit(RenderContext& ctx) {
     stencilCtx.transform = toTarget * self;
     stencilCtx.opacity = 1;
     stencilCtx.color = Color3B::kWhite;
-    renderer->pushTarget(*mask_);
-    stencil_->visit(stencilCtx);
-    renderer->popTarget();
-
     RenderContext inner = ctx;
     inner.transform = toTarget * ctx.transform;
-    renderer->pushTarget(*content_);
-    Node::visit(inner);
-    drawTarget(*renderer, *mask_, Affine::identity(), {255, 255, 255, 255}, Blend::MaskMultiply);
-    renderer->popTarget();
+    const auto drawBoth = [&](auto&& between) {
+        stencil_->visit(stencilCtx);
+        between();
+        Node::visit(inner);
+    };
 
+    if (RenderProbe* outer = renderer->probe()) {  // inside another probe: only what would be drawn counts
+        for (float v : {pixels.topLeft.x, pixels.topLeft.y, areaHeight}) outer->fold(v);
+        outer->drawsTargets = true;
+        drawBoth([] {});
+        return;
+    }
+    if (!prepareTargets(renderer->sdl(), width, height, ppu)) return;
+
+    RenderProbe probe;
+    for (float v : {pixels.topLeft.x, pixels.topLeft.y, areaHeight, ppu}) probe.fold(v);
+    renderer->setProbe(&probe);
+    drawBoth([&] { probe.fold(-1.0f); });
+    renderer->setProbe(nullptr);
+    if (probe.drawsTargets || drawn_ != probe.fingerprint) {
+        renderer->pushTarget(*mask_);
+        stencil_->visit(stencilCtx);
+        renderer->popTarget();
+        renderer->pushTarget(*content_);
+        Node::visit(inner);
+        drawTarget(*renderer, *mask_, Affine::identity(), {255, 255, 255, 255}, Blend::MaskMultiply);
+        renderer->popTarget();
+        drawn_ = probe.fingerprint;
+    }
     drawTarget(*renderer, *content_, fromTarget, {255, 255, 255, 255});
 }
 

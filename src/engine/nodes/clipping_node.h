@@ -2,7 +2,9 @@
 // Shows its children only where its stencil is opaque, with the stencil's soft edges. The stencil (a
 // shape or a picture) is placed in this node's space like a child, but is not one of the children: it is
 // never shown itself, and as it is outside the tree its own actions and timers do not run.
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/node.h"
 #include "engine/render/render_target.h"
@@ -36,6 +38,8 @@ class ClippingNode : public Node {
     float alphaThreshold_ = 1;
     // Reused from frame to frame while the clipped area keeps its size in pixels.
     std::unique_ptr<RenderTarget> content_, mask_;
+    /// The fingerprint of what `content_` holds (see RenderProbe); none until it is drawn.
+    std::optional<uint64_t> drawn_;
 };
 
 using ClippingNodePtr = std::shared_ptr<ClippingNode>;

@@ -20,13 +20,18 @@ constexpr float kMaxPicturePixels = 4096;
 constexpr double kMiterLimit = 2;
 
 Rect unite(Rect a, Rect b) {
-    const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
-    const float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+    const float x0 = std::min(a.minX(), b.minX());
+    const float y0 = std::min(a.minY(), b.minY());
+    const float x1 = std::max(a.maxX(), b.maxX());
+    const float y1 = std::max(a.maxY(), b.maxY());
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Rect around(std::span<const Vec2> points, float pad) {
-    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    float x0 = points[0].x;
+    float x1 = x0;
+    float y0 = points[0].y;
+    float y1 = y0;
     for (Vec2 p : points) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
@@ -113,9 +118,10 @@ void DrawNode::clear() {
 
 std::vector<Vec2> DrawNode::roundedRect(Rect rect, float radius, int segmentsPerCorner) {
     const float r = std::clamp(radius, 0.0f, std::min(rect.size.width, rect.size.height) / 2);
-    if (r <= 0)
+    if (r <= 0) {
         return {
             rect.origin, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}};
+    }
     const int steps = std::clamp(segmentsPerCorner, 1, 64);
     const Vec2 centres[4] = {{rect.maxX() - r, rect.minY() + r},
                              {rect.maxX() - r, rect.maxY() - r},
@@ -126,8 +132,8 @@ std::vector<Vec2> DrawNode::roundedRect(Rect rect, float radius, int segmentsPer
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= steps; ++i) {
             const double a = std::numbers::pi / 2 * (corner - 1 + static_cast<double>(i) / steps);
-            out.push_back({centres[corner].x + r * static_cast<float>(std::cos(a)),
-                           centres[corner].y + r * static_cast<float>(std::sin(a))});
+            out.emplace_back(centres[corner].x + r * static_cast<float>(std::cos(a)),
+                             centres[corner].y + r * static_cast<float>(std::sin(a)));
         }
     }
     return out;
@@ -141,8 +147,9 @@ void DrawNode::paint(float pixelsPerUnit, SDL_Renderer* renderer) {
                     bounds_.size.height + 2 / ppu};
     };
     const float longest = std::max(bounds_.size.width, bounds_.size.height);
-    if ((longest + 2 / ppu) * ppu > kMaxPicturePixels)
+    if ((longest + 2 / ppu) * ppu > kMaxPicturePixels) {
         ppu = (kMaxPicturePixels - 2) / std::max(longest, 1.0f);
+    }
     const Rect area = margined();
     const int w = std::max(1, static_cast<int>(std::ceil(area.size.width * ppu)));
     const int h = std::max(1, static_cast<int>(std::ceil(area.size.height * ppu)));
@@ -198,15 +205,17 @@ void DrawNode::paint(float pixelsPerUnit, SDL_Renderer* renderer) {
     cairo_surface_destroy(surface);
 
     picture_ = std::make_shared<Texture>(renderer, w, h, rgba, ppu);
-    const float shownW = static_cast<float>(w) / ppu, shownH = static_cast<float>(h) / ppu;
+    const float shownW = static_cast<float>(w) / ppu;
+    const float shownH = static_cast<float>(h) / ppu;
     pictureArea_ = {area.minX(), area.maxY() - shownH, shownW, shownH};
     paintedScale_ = pixelsPerUnit;
     dirty_ = false;
 }
 
 void DrawNode::draw(RenderContext& ctx) {
-    if (shapes_.empty() || !ctx.drawing || !ctx.renderer || !ctx.renderer->canDraw() || ctx.opacity <= 0)
+    if (shapes_.empty() || !ctx.drawing || !ctx.renderer || !ctx.renderer->canDraw() || ctx.opacity <= 0) {
         return;
+    }
     const Affine& t = ctx.transform;
     const float shownScale = std::max(std::hypot(t.a, t.b), std::hypot(t.c, t.d));
     if (!(shownScale > 0) || !std::isfinite(shownScale)) return;

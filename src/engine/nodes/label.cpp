@@ -155,21 +155,26 @@ void Label::disableShadow() {
     setStyle(s);
 }
 
-void Label::rasterize(const Renderer& renderer) {
-    ++RenderCounters::labelsRasterised;
+// A label with the same text and style as one drawn before takes its picture: a board of numbered cells
+// is laid out once, not on every visit.
+void Label::rasterize(Renderer& renderer) {
     const float ppu = renderer.pixelsPerUnit();
     stale_ = false;
     rasterPpu_ = ppu;
-    TexturePtr fresh;
-    if (!text_.empty()) {
-        const text::Bitmap bitmap = text::rasterize(text_, style_, ppu);
-        if (bitmap.width > 0 && bitmap.height > 0)
-            fresh = std::make_shared<Texture>(renderer.sdl(), bitmap.width, bitmap.height, bitmap.rgba, ppu);
-        if (fresh && !fresh->sdl()) {
-            spdlog::warn("label: no texture for \"{}\" ({}x{} px)", text_, bitmap.width, bitmap.height);
-            fresh.reset();
-        }
+    texture_.reset();
+    if (text_.empty()) return;
+    LabelPictures& shared = renderer.labelPictures();
+    std::string key = LabelPictures::key(text_, style_, ppu);
+    if ((texture_ = shared.find(key))) return;
+    ++RenderCounters::labelsRasterised;
+    const text::Bitmap bitmap = text::rasterize(text_, style_, ppu);
+    if (bitmap.width <= 0 || bitmap.height <= 0) return;
+    auto fresh = std::make_shared<Texture>(renderer.sdl(), bitmap.width, bitmap.height, bitmap.rgba, ppu);
+    if (!fresh->sdl()) {
+        spdlog::warn("label: no texture for \"{}\" ({}x{} px)", text_, bitmap.width, bitmap.height);
+        return;
     }
+    shared.store(std::move(key), fresh);
     texture_ = std::move(fresh);
 }
 

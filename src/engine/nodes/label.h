@@ -68,7 +68,7 @@ class Label : public Node {
 
   private:
     void restyle();
-    void rasterize(const Renderer& renderer);
+    void rasterize(Renderer& renderer);
 
     std::string text_;
     text::TextStyle style_;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/director.h"
 #include "engine/io/files.h"
@@ -57,6 +58,14 @@ ParticleSystem::ParticleSystem(ParticleDescription description)
     particles_.reserve(static_cast<size_t>(description_.maxParticles));
     schedule("particles", [this](float dt) { update(dt); });
     if (description_.maxParticles > 0) resetSystem();
+}
+
+void ParticleSystem::setTexture(const std::string& picture) {
+    if (!Director::exists()) return;
+    if (auto found = Director::instance().textures().picture(picture)) {
+        picture_ = std::move(found);
+        description_.texture = picture;
+    }
 }
 
 void ParticleSystem::resetSystem() {

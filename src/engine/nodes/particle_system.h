@@ -59,6 +59,9 @@ class ParticleSystem : public Node {
     void setStartColorVar(Color4F c) { description_.startColorVariance = c; }
     void setEndColor(Color4F c) { description_.finishColor = c; }
     void setEndColorVar(Color4F c) { description_.finishColorVariance = c; }
+    /// Draws the particles with this picture (a sheet frame or a file) from now on; a name that is not
+    /// found keeps the picture it had.
+    void setTexture(const std::string& picture);
     void setDuration(float seconds) {
         description_.duration = seconds < 0 ? ParticleDescription::kEndless : seconds;
     }

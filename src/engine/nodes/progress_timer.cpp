@@ -22,7 +22,8 @@ double clockAngle(Vec2 centre, Vec2 p) {
 
 /// Where the ray from `centre` at clock angle `angle` leaves the unit square.
 Vec2 exitPoint(Vec2 centre, double angle) {
-    const double dx = std::sin(angle), dy = std::cos(angle);
+    const double dx = std::sin(angle);
+    const double dy = std::cos(angle);
     double t = std::numeric_limits<double>::infinity();
     if (dx > 1e-9) t = std::min(t, (1 - centre.x) / dx);
     if (dx < -1e-9) t = std::min(t, -centre.x / dx);

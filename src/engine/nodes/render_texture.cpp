@@ -64,8 +64,9 @@ bool RenderTexture::saveToFile(const std::string& path) const {
         const Files& files = Director::instance().files();
         const auto inside = files.writablePath(path);
         std::error_code ec;
-        if (inside && !files.ensureWritableDir())
+        if (inside && !files.ensureWritableDir()) {
             std::filesystem::create_directories(inside->parent_path(), ec);
+        }
         if (!inside || ec) {
             spdlog::warn("cannot save a picture as {}", path);
             return false;

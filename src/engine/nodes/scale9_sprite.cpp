@@ -24,11 +24,13 @@ void Scale9Sprite::setPicture(const std::string& picture, Rect capInsets) {
 
 Rect Scale9Sprite::capInsets() const {
     const Size p = originalSize();
-    if (insets_.size.width <= 0 || insets_.size.height <= 0)
+    if (insets_.size.width <= 0 || insets_.size.height <= 0) {
         return {p.width / 3, p.height / 3, p.width / 3, p.height / 3};
-    const float x0 = std::clamp(insets_.minX(), 0.0f, p.width), x1 = std::clamp(insets_.maxX(), x0, p.width);
-    const float y0 = std::clamp(insets_.minY(), 0.0f, p.height),
-                y1 = std::clamp(insets_.maxY(), y0, p.height);
+    }
+    const float x0 = std::clamp(insets_.minX(), 0.0f, p.width);
+    const float x1 = std::clamp(insets_.maxX(), x0, p.width);
+    const float y0 = std::clamp(insets_.minY(), 0.0f, p.height);
+    const float y1 = std::clamp(insets_.maxY(), y0, p.height);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -47,8 +49,10 @@ std::array<Vertex, 16> Scale9Sprite::vertices(Color4B color) const {
     const Size p = originalSize();
     const Size s = contentSize();
     const Rect c = capInsets();
-    const float left = c.minX(), right = p.width - c.maxX();
-    const float top = c.minY(), bottom = p.height - c.maxY();
+    const float left = c.minX();
+    const float right = p.width - c.maxX();
+    const float top = c.minY();
+    const float bottom = p.height - c.maxY();
     const auto xs = cuts(left, right, s.width);
     const auto ys = cuts(bottom, top, s.height);
     // Texture cuts at the picture's own insets, v counted from the top.
@@ -56,7 +60,8 @@ std::array<Vertex, 16> Scale9Sprite::vertices(Color4B color) const {
     const std::array<float, 4> picTop{p.height, p.height - bottom, top, 0};
     const Texture& tex = *frame_->texture;
     const float scale = tex.scale();
-    const float tw = static_cast<float>(tex.pixelWidth()), th = static_cast<float>(tex.pixelHeight());
+    const float tw = static_cast<float>(tex.pixelWidth());
+    const float th = static_cast<float>(tex.pixelHeight());
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
             Vertex& v = out[static_cast<size_t>(row * 4 + col)];
@@ -78,7 +83,10 @@ void Scale9Sprite::draw(RenderContext& ctx) {
         size_t n = 0;
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 3; ++col) {
-                const int bl = row * 4 + col, br = bl + 1, tl = bl + 4, tr = tl + 1;
+                const int bl = row * 4 + col;
+                const int br = bl + 1;
+                const int tl = bl + 4;
+                const int tr = tl + 1;
                 for (int i : {bl, br, tl, tl, br, tr}) idx[n++] = i;
             }
         }

@@ -22,9 +22,9 @@ void Sprite::setPicture(const std::string& picture) {
     picture_ = picture;
     if (!Director::exists()) return;
     // An empty name is no picture at all (an invisible button, say), not a picture that is missing.
-    if (auto frame = picture.empty() ? std::nullopt : Director::instance().textures().picture(picture))
+    if (auto frame = picture.empty() ? std::nullopt : Director::instance().textures().picture(picture)) {
         setSpriteFrame(std::move(*frame));
-    else {
+    } else {
         frame_.reset();
         setContentSize({0, 0});
     }
@@ -46,7 +46,8 @@ void Sprite::setTextureRect(Rect rect) {
 
 Rect Sprite::uvRect() const {
     const auto& tex = *frame_->texture;
-    const float w = static_cast<float>(tex.pixelWidth()), h = static_cast<float>(tex.pixelHeight());
+    const float w = static_cast<float>(tex.pixelWidth());
+    const float h = static_cast<float>(tex.pixelHeight());
     float u0 = (frame_->pixels.origin.x + shown_.origin.x) / w;
     float v0 = (frame_->pixels.origin.y + shown_.origin.y) / h;
     float u1 = u0 + shown_.size.width / w;

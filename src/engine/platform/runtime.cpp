@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -36,19 +37,32 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 #if defined(__GLIBC__)
     // The software renderer's threads would each take a malloc arena and keep what they freed in it.
     mallopt(M_ARENA_MAX, 2);
+    // Decoded pictures (megabytes each, decoded on worker threads and freed once uploaded) go straight
+    // back to the system; left to glibc's sliding threshold they come to sit in an arena that keeps them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     // The data directory first: a bad one is the user's to fix, and needs no window to say so.
     files_ = std::make_unique<Files>(options_.assetDirs, options_.dataDir);
-    if (auto problem = files_->ensureWritableDir())
+    if (auto problem = files_->ensureWritableDir()) {
         throw RuntimeError(
             fmt::format("cannot use the data directory {}: {}", options_.dataDir.string(), *problem));
+    }
     try {
         store_ = std::make_unique<KeyValueStore>(options_.dataDir / "settings.db");
     } catch (const KeyValueStoreError& e) {
         throw RuntimeError(fmt::format("cannot open the settings: {}", e.what()));
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw RuntimeError(fmt::format("SDL: {}", SDL_GetError()));
+    }
+    // Without a display SDL falls back to a driver that shows nothing: a window that nobody sees would
+    // look like a game that hangs.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (options_.onScreen && (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        throw RuntimeError(
+            "no display to open a window on (DISPLAY and WAYLAND_DISPLAY name none that answers)");
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -73,18 +87,20 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     audio_ = std::make_unique<Audio>(*files_, options_.sound);
 
     PlatformHooks hooks = options_.hooks;
-    if (!hooks.messageBox)
+    if (!hooks.messageBox) {
         hooks.messageBox = [this](const std::string& title, const std::string& text) {
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
         };
+    }
     if (!hooks.openUrl) hooks.openUrl = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
-    if (!hooks.clipboardText)
+    if (!hooks.clipboardText) {
         hooks.clipboardText = [] {
             char* text = SDL_GetClipboardText();
             std::string out = text ? text : "";
             SDL_free(text);
             return out;
         };
+    }
     if (!hooks.textInput) hooks.textInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
     if (!hooks.quit) hooks.quit = [this] { quit_ = true; };
     Director::create(renderer_.get(), textures_.get(), files_.get(), audio_.get(), std::move(hooks));
@@ -118,21 +134,27 @@ std::optional<std::string> Runtime::takeStoreWarning() {
 }
 
 void Runtime::updateView() {
-    int w = 0, h = 0;
+    int w = 0;
+    int h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     if (w <= 0 || h <= 0) return;
     Director& director = Director::instance();
     director.setDesign(768, {static_cast<float>(w), static_cast<float>(h)});
-    if (director.visibleSize().width > 0)
+    if (director.visibleSize().width > 0) {
         textures_->setScreenDensity(director.viewportPixels().size.width / director.visibleSize().width);
+    }
 }
 
 Vec2 Runtime::windowToDesign(float px, float py) const {
     // Mouse positions come in window points; the view is in output pixels, which differ on dense screens.
-    int ww = 1, wh = 1, ow = 1, oh = 1;
+    int ww = 1;
+    int wh = 1;
+    int ow = 1;
+    int oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-    const float x = px * ow / std::max(ww, 1), y = py * oh / std::max(wh, 1);
+    const float x = px * ow / std::max(ww, 1);
+    const float y = py * oh / std::max(wh, 1);
     const Director& d = Director::instance();
     const Rect vp = d.viewportPixels();
     const Size vis = d.visibleSize();
@@ -160,8 +182,9 @@ void Runtime::handleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_)
+            if (mouseDown_) {
                 d.touchMoved(windowToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
@@ -170,7 +193,8 @@ void Runtime::handleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEWHEEL: {
-            int mx = 0, my = 0;
+            int mx = 0;
+            int my = 0;
             SDL_GetMouseState(&mx, &my);
             d.mouseWheel(windowToDesign(static_cast<float>(mx), static_cast<float>(my)),
                          e.wheel.preciseY * 40.0f);
@@ -197,16 +221,20 @@ void Runtime::handleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && d.platform().clipboardText)
+            if (e.key.keysym.sym == SDLK_v && ((e.key.keysym.mod & KMOD_CTRL) != 0) &&
+                d.platform().clipboardText) {
                 d.textTyped(d.platform().clipboardText());
+            }
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 updateView();
-            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 setBackground(true);
-            else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN) {
                 setBackground(false);
+            }
             break;
         default:
             break;
@@ -229,26 +257,28 @@ void Runtime::runLoop() {
         SDL_Event e;
         if (background_) {
             // Asleep until the app comes back.
-            if (SDL_WaitEventTimeout(&e, 200)) handleEvent(e);
+            if (SDL_WaitEventTimeout(&e, 200) != 0) handleEvent(e);
             next = Clock::now();
             continue;
         }
-        while (SDL_PollEvent(&e)) handleEvent(e);
+        while (SDL_PollEvent(&e) != 0) handleEvent(e);
         const double interval = Director::instance().frameInterval();
         frame(interval, true);
         next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
         const auto now = Clock::now();
-        if (next > now)
+        if (next > now) {
             std::this_thread::sleep_until(next);
-        else if (now - next > std::chrono::milliseconds(250))
+        } else if (now - next > std::chrono::milliseconds(250)) {
             next = now;  // don't race to catch up after a stall
+        }
     }
 }
 
 bool Runtime::screenshot(const std::filesystem::path& file) {
     Director& d = Director::instance();
     d.render();
-    int w = 0, h = 0;
+    int w = 0;
+    int h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) return false;

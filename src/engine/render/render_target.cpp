@@ -20,13 +20,15 @@ int pixelsFor(float units, float ppu) {
 // top-left corner (where pixel rows start) stays where it was asked for.
 RenderTarget::RenderTarget(SDL_Renderer* renderer, Rect area, float pixelsPerUnit)
     : area_(area), ppu_(pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 1) {
-    const float wide = area.size.width * ppu_, high = area.size.height * ppu_;
+    const float wide = area.size.width * ppu_;
+    const float high = area.size.height * ppu_;
     if (!(wide > 0 && high > 0)) return;
     if (wide > kMaxPixels || high > kMaxPixels) {
         spdlog::warn("render target of {}x{} pixels refused", wide, high);
         return;
     }
-    const int w = pixelsFor(area.size.width, ppu_), h = pixelsFor(area.size.height, ppu_);
+    const int w = pixelsFor(area.size.width, ppu_);
+    const int h = pixelsFor(area.size.height, ppu_);
     if (w <= 0 || h <= 0) return;
     const Size size{static_cast<float>(w) / ppu_, static_cast<float>(h) / ppu_};
     area_ = {area.minX(), area.maxY() - size.height, size.width, size.height};

@@ -116,8 +116,36 @@ void Renderer::clearSdl(SDL_Color color) {
     if (trace_) trace_->ops.push_back({.kind = RenderTrace::Kind::Clear, .color = color});
 }
 
+void RenderProbe::fold(const void* bytes, std::size_t size) {
+    // FNV-1a: a frame's few hundred calls fold in microseconds.
+    const auto* b = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < size; ++i) fingerprint = (fingerprint ^ b[i]) * 1099511628211uLL;
+}
+
+namespace {
+// Everything is folded, clipped away or not, so that the fingerprint does not depend on which target the
+// clips were reckoned in; only pictures that would be drawn wait to be decoded.
+void probeDraw(RenderProbe& probe, const Texture* texture, std::span<const Vertex> vertices,
+               std::span<const int> indices, Blend blend, bool clippedAway) {
+    const uint64_t serial = texture ? texture->serial() : 0;
+    probe.fold(&serial, sizeof serial);
+    probe.fold(&blend, sizeof blend);
+    for (const Vertex& v : vertices) {
+        for (float f : {v.position.x, v.position.y, v.uv.x, v.uv.y}) probe.fold(f);
+        probe.fold(&v.color, sizeof v.color);
+    }
+    probe.fold(indices.data(), indices.size_bytes());
+    if (texture && texture->isTarget()) probe.drawsTargets = true;
+    if (texture && texture->pixelsPending() && !clippedAway) probe.pending.push_back(texture);
+}
+}  // namespace
+
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const int> indices, Blend blend) {
+    if (probe_) {
+        if (!vertices.empty()) probeDraw(*probe_, texture, vertices, indices, blend, clippedAway());
+        return;
+    }
     if (!sdl_ || vertices.empty() || clippedAway()) return;
     const Frame frame = currentFrame();
     thread_local std::vector<SDL_Vertex> out;
@@ -134,10 +162,11 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     }
     SDL_Texture* tex = texture ? texture->sdl() : nullptr;
     const SDL_BlendMode mode = sdlBlend(effective(blend));
-    if (tex)
+    if (tex) {
         SDL_SetTextureBlendMode(tex, mode);
-    else
+    } else {
         SDL_SetRenderDrawBlendMode(sdl_, mode);
+    }
     SDL_RenderGeometry(sdl_, tex, out.data(), static_cast<int>(out.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     ++drawCalls_;
@@ -169,6 +198,10 @@ void Renderer::fillQuad(const Vec2 (&corners)[4], Color4B color) {
 }
 
 void Renderer::pushTarget(RenderTarget& target) {
+    if (probe_) {
+        probe_->drawsTargets = true;
+        return;
+    }
     if (!sdl_ || !target.valid()) {
         targets_.push_back({nullptr, target.area(), {0, 0, 0, 0}, 0});
         return;
@@ -183,6 +216,7 @@ void Renderer::pushTarget(RenderTarget& target) {
 }
 
 void Renderer::popTarget() {
+    if (probe_) return;
     if (targets_.empty()) return;
     targets_.pop_back();
     applyFrame();
@@ -194,7 +228,13 @@ void Renderer::applyFrame() {
     applyClip();
 }
 
+// A probe keeps the clips too, without telling SDL, so that it skips what is clipped away as drawing does.
 void Renderer::pushClipRect(Rect design) {
+    if (probe_) {
+        for (float v : {design.origin.x, design.origin.y, design.size.width, design.size.height}) {
+            probe_->fold(v);
+        }
+    }
     const Frame f = currentFrame();
     // Outwards to whole pixels, so that content touching the edge is not lost to rounding.
     const float x0 = std::floor(f.pixels.origin.x + (design.minX() - f.area.origin.x) * f.ppu);
@@ -205,17 +245,18 @@ void Renderer::pushClipRect(Rect design) {
                static_cast<int>(std::max(0.0f, y1 - y0))};
     if (!clips_.empty() && clips_.back().depth == targets_.size()) {
         SDL_Rect both;
-        if (!SDL_IntersectRect(&r, &clips_.back().pixels, &both)) both = {0, 0, 0, 0};
+        if (SDL_IntersectRect(&r, &clips_.back().pixels, &both) == 0u) both = {0, 0, 0, 0};
         r = both;
     }
     clips_.push_back({targets_.size(), r});
-    applyClip();
+    if (!probe_) applyClip();
 }
 
 void Renderer::popClipRect() {
+    if (probe_) probe_->fold(-1.0f);  // where the clip ends matters as much as where it starts
     if (clips_.empty()) return;
     clips_.pop_back();
-    applyClip();
+    if (!probe_) applyClip();
 }
 
 bool Renderer::clippedAway() const {
@@ -228,10 +269,11 @@ void Renderer::applyClip() {
     if (!sdl_) return;
     const bool own = !clips_.empty() && clips_.back().depth == targets_.size();
     SDL_RenderSetClipRect(sdl_, own ? &clips_.back().pixels : nullptr);
-    if (trace_)
+    if (trace_) {
         trace_->ops.push_back({.kind = RenderTrace::Kind::Clip,
                                .clipped = own,
                                .rect = own ? clips_.back().pixels : SDL_Rect{}});
+    }
 }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 // Draws textured triangles in design space onto the window or onto an offscreen target.
 // Everything drawn goes through here, so this is the one place that knows about SDL's renderer.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/render/label_pictures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,6 +33,17 @@ struct Vertex {
 
 class RenderTarget;
 struct RenderTrace;
+
+/// What a pass over nodes would draw, gathered instead of drawn: a fingerprint of every call made (two
+/// passes with the same fingerprint draw the same pixels, unless they draw a picture that is drawn into)
+/// and the pictures whose pixels are still to be decoded.
+struct RenderProbe {
+    uint64_t fingerprint = 14695981039346656037ull;
+    bool drawsTargets = false;
+    std::vector<const Texture*> pending;
+    void fold(const void* bytes, std::size_t size);
+    void fold(float v) { fold(&v, sizeof v); }
+};
 
 class Renderer {
   public:
@@ -74,11 +88,17 @@ class Renderer {
     void pushClipRect(Rect design);
     void popClipRect();
 
+    /// Pictures of text shared by the labels drawn here; they go with the renderer.
+    LabelPictures& labelPictures() { return labelPictures_; }
+
     /// Counts of the last frame's draw calls, for benchmarks.
     int drawCalls() const { return drawCalls_; }
     void resetCounters() { drawCalls_ = 0; }
     /// Records every call made of SDL into `trace` (null stops), for benchmarks.
     void setTrace(RenderTrace* trace) { trace_ = trace; }
+    /// While a probe is set nothing reaches SDL: draws, clips and targets are folded into the probe.
+    void setProbe(RenderProbe* probe) { probe_ = probe; }
+    RenderProbe* probe() const { return probe_; }
 
   private:
     struct Frame;
@@ -97,6 +117,8 @@ class Renderer {
     std::vector<Clip> clips_;
     int drawCalls_ = 0;
     RenderTrace* trace_ = nullptr;
+    RenderProbe* probe_ = nullptr;
+    LabelPictures labelPictures_;
     GlFinish finish_ = nullptr;  ///< glFinish, on a software OpenGL only
 };
 

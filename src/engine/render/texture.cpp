@@ -5,21 +5,36 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "engine/render/render_trace.h"
 
 namespace engine {
 
+namespace {
+uint64_t nextSerial() {
+    static std::atomic<uint64_t> serial{0};
+    return ++serial;
+}
+}  // namespace
+
 Texture::Texture(SDL_Renderer* renderer, int width, int height, std::span<const uint8_t> rgba, float scale)
-    : width_(width), height_(height), scale_(scale) {
+    : width_(width), height_(height), scale_(scale), serial_(nextSerial()) {
     if (!renderer || width <= 0 || height <= 0) return;
     renderer_ = renderer;
     make(rgba);
 }
 
 Texture::Texture(SDL_Renderer* renderer, int width, int height, float scale, Source source)
-    : renderer_(renderer), source_(std::move(source)), width_(width), height_(height), scale_(scale) {
+    : renderer_(renderer),
+      source_(std::move(source)),
+      width_(width),
+      height_(height),
+      scale_(scale),
+      serial_(nextSerial()) {
     if (!renderer || width <= 0 || height <= 0) source_ = nullptr;
 }
 
@@ -40,18 +55,47 @@ SDL_Texture* Texture::sdl() const {
     if (!source_) return sdl_;
     const Source source = std::move(source_);
     source_ = nullptr;
-    const auto image = source();
-    if (!image || image->width != width_ || image->height != height_) {
-        spdlog::warn("a {}x{} picture could not be decoded", width_, height_);
-        renderer_ = nullptr;
-        return nullptr;
-    }
-    make(image->rgba);
+    finish(source());
     return sdl_;
 }
 
+void Texture::finish(const std::optional<Image>& image) const {
+    if (!image || image->width != width_ || image->height != height_) {
+        spdlog::warn("a {}x{} picture could not be decoded", width_, height_);
+        renderer_ = nullptr;
+        return;
+    }
+    make(image->rgba);
+}
+
+// Sources only decode bytes they own; SDL's renderer is touched on this thread alone.
+void Texture::makePixels(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> waiting;
+    std::vector<Source> sources;
+    for (const Texture* t : textures) {
+        if ((t == nullptr) || !t->source_ || std::find(waiting.begin(), waiting.end(), t) != waiting.end())
+            continue;
+        waiting.push_back(t);
+        sources.push_back(std::move(t->source_));
+        t->source_ = nullptr;
+    }
+    std::vector<std::optional<Image>> images(sources.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < sources.size(); i = next++) images[i] = sources[i]();
+    };
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t helpers = sources.size() > 1 ? std::min(sources.size(), cores) - 1 : 0;
+    {
+        std::vector<std::jthread> pool;
+        for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
+        work();
+    }
+    for (size_t i = 0; i < waiting.size(); ++i) waiting[i]->finish(images[i]);
+}
+
 Texture::Texture(SDL_Renderer* renderer, int width, int height, float scale)
-    : width_(width), height_(height), scale_(scale) {
+    : width_(width), height_(height), scale_(scale), target_(true), serial_(nextSerial()) {
     if (!renderer || width <= 0 || height <= 0) return;
     sdl_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!sdl_) {
@@ -81,8 +125,9 @@ std::vector<uint8_t> Texture::readPixels(SDL_Renderer* renderer) const {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, sdl_) != 0) return out;
     out.resize(static_cast<size_t>(width_) * height_ * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4) != 0)
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4) != 0) {
         out.clear();
+    }
     SDL_SetRenderTarget(renderer, previous);
     // What was drawn is premultiplied; a picture file wants straight alpha.
     for (size_t i = 0; i + 3 < out.size(); i += 4) {
@@ -102,12 +147,14 @@ static bool looksLikePicture(std::span<const uint8_t> b) {
 std::optional<std::pair<int, int>> pngSize(std::span<const uint8_t> b) {
     // The signature, then the IHDR chunk: length, type, width and height as big-endian words.
     static constexpr uint8_t kIhdr[4] = {'I', 'H', 'D', 'R'};
-    if (b.size() < 24 || !looksLikePicture(b) || b[0] != 0x89 || std::memcmp(b.data() + 12, kIhdr, 4) != 0)
+    if (b.size() < 24 || !looksLikePicture(b) || b[0] != 0x89 || std::memcmp(b.data() + 12, kIhdr, 4) != 0) {
         return std::nullopt;
+    }
     const auto word = [&](size_t at) {
         return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
     };
-    const uint32_t w = word(16), h = word(20);
+    const uint32_t w = word(16);
+    const uint32_t h = word(20);
     if (w == 0 || h == 0 || w > 1u << 14 || h > 1u << 14) return std::nullopt;
     return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
@@ -151,14 +198,17 @@ Image halveImage(const Image& image) {
                        static_cast<size_t>(c)]);
     };
     for (int y = 0; y < half.height; ++y) {
-        const int y0 = 2 * y, y1 = std::min(y0 + 1, image.height - 1);
+        const int y0 = 2 * y;
+        const int y1 = std::min(y0 + 1, image.height - 1);
         for (int x = 0; x < half.width; ++x) {
-            const int x0 = 2 * x, x1 = std::min(x0 + 1, image.width - 1);
+            const int x0 = 2 * x;
+            const int x1 = std::min(x0 + 1, image.width - 1);
             uint8_t* dst =
                 half.rgba.data() + (static_cast<size_t>(y) * half.width + static_cast<size_t>(x)) * 4;
-            for (int c = 0; c < 4; ++c)
+            for (int c = 0; c < 4; ++c) {
                 dst[c] = static_cast<uint8_t>(
                     (at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
+            }
         }
     }
     return half;

@@ -44,6 +44,15 @@ class Texture {
 
     /// Makes the pixels first if they are still to come.
     SDL_Texture* sdl() const;
+    /// Makes the pixels of every picture here that is still waiting for them: the decoding runs side by
+    /// side on worker threads, the upload on this one. A scene's first frame may show a dozen pictures.
+    static void makePixels(std::span<const Texture* const> textures);
+    bool pixelsPending() const { return static_cast<bool>(source_); }
+    /// Drawn into at run time: its pixels may change while it stays the same texture.
+    bool isTarget() const { return target_; }
+    /// Unique to this texture for the whole run, unlike its address: what was drawn from it can be told
+    /// apart from what a later texture drew.
+    uint64_t serial() const { return serial_; }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     float scale() const { return scale_; }
@@ -54,11 +63,14 @@ class Texture {
   private:
     void countMade() const;
     void make(std::span<const uint8_t> premultipliedRgba) const;
+    void finish(const std::optional<Image>& image) const;
     mutable SDL_Texture* sdl_ = nullptr;
     mutable SDL_Renderer* renderer_ = nullptr;  ///< while pixels are still to come
     mutable Source source_;
     int width_, height_;
     float scale_;
+    bool target_ = false;
+    uint64_t serial_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -97,8 +109,12 @@ class TextureCache {
     TexturePtr file(const std::string& name);
     /// Forgets a file's texture so that the next use reads it again (a picture that was downloaded anew).
     void forget(const std::string& name);
-    /// Reads a sprite sheet's index and texture; its frames are then found by name.
+    /// Reads a sprite sheet's index; its frames are then found by name. The texture's pixels are decoded
+    /// when a frame of it is first drawn (a damaged body is then reported and not drawn).
     bool addSheet(const std::string& plistName);
+    /// Decodes the first sheet still waiting for its pixels; false when none is. A screen that stands
+    /// still (the splash) can take them one a frame, so that the next screen finds them ready.
+    bool prepareSheet();
     const SpriteFrame* frame(const std::string& name);
     /// A frame by that name, else a file by that name, else nullopt (and the name goes on the missing list).
     std::optional<SpriteFrame> picture(const std::string& name);
@@ -115,6 +131,9 @@ class TextureCache {
     bool wouldShrink(const Image& image, float scale, bool keepOdd) const;
     TexturePtr lazyPicture(const std::string& name, std::vector<uint8_t> png, int width, int height,
                            float scale);
+    /// `scale` comes back halved with `halved` when the screen cannot show the sheet's detail.
+    TexturePtr lazySheet(const std::string& name, std::vector<uint8_t> png, int width, int height,
+                         float& scale, bool& halved);
 
     SDL_Renderer* renderer_;
     Files& files_;
@@ -122,6 +141,7 @@ class TextureCache {
     std::optional<ArchiveKey> key_;
     std::unordered_map<std::string, TexturePtr> files_cache_;
     std::unordered_map<std::string, SpriteFrame> frames_;
+    std::vector<TexturePtr> sheets_;
     std::set<std::string> missing_;
 };
 

@@ -49,7 +49,8 @@ TexturePtr TextureCache::lazyPicture(const std::string& name, std::vector<uint8_
     probe.width = width;
     probe.height = height;
     const bool halve = wouldShrink(probe, scale, true);
-    const int w = halve ? (width + 1) / 2 : width, h = halve ? (height + 1) / 2 : height;
+    const int w = halve ? (width + 1) / 2 : width;
+    const int h = halve ? (height + 1) / 2 : height;
     auto source = [name, png = std::move(png), halve]() -> std::optional<Image> {
         auto image = decodeImage(png);
         if (!image) {

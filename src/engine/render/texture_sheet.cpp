@@ -1,6 +1,8 @@
 // Sprite sheets: an index of named rectangles and one sealed texture.
 #include <spdlog/spdlog.h>
 
+#include <tuple>
+
 #include "engine/io/files.h"
 #include "engine/io/plist.h"
 #include "engine/render/texture.h"
@@ -35,17 +37,28 @@ bool TextureCache::addSheet(const std::string& plistName) {
     } else {
         png = *sealed;
     }
-    auto image = decodeImage(*png);
-    if (!image) {
-        spdlog::warn("sprite sheet texture {} is not a picture", textureName);
-        return false;
-    }
-    const float declared = static_cast<float>(sheet->getNumber("scale", 1.0));
-    const int fullWidth = image->width, fullHeight = image->height;
+    const auto declared = static_cast<float>(sheet->getNumber("scale", 1.0));
     float scale = declared > 0 ? declared : 1.0f;
-    // Frames are given in the full picture's pixels; a halved one takes them at half.
-    const float framesToPixels = shrinkForScreen(*image, scale, false) ? 0.5f : 1.0f;
-    TexturePtr texture = fromImage(*image, scale);
+    int fullWidth = 0;
+    int fullHeight = 0;
+    bool halved = false;  // frames are given in the full picture's pixels; a halved one takes them at half
+    TexturePtr texture;
+    if (const auto size = pngSize(*png)) {
+        std::tie(fullWidth, fullHeight) = *size;
+        texture = lazySheet(textureName, std::move(*png), fullWidth, fullHeight, scale, halved);
+    } else {
+        auto image = decodeImage(*png);  // not a PNG: its size is known only by decoding it
+        if (!image) {
+            spdlog::warn("sprite sheet texture {} is not a picture", textureName);
+            return false;
+        }
+        fullWidth = image->width;
+        fullHeight = image->height;
+        halved = shrinkForScreen(*image, scale, false);
+        texture = fromImage(*image, scale);
+    }
+    sheets_.push_back(texture);
+    const float framesToPixels = halved ? 0.5f : 1.0f;
     const auto* frames = sheet->getDict("frames").as<plist::Dict>();
     if (!frames) return true;
     for (const auto& [name, f] : *frames) {
@@ -60,6 +73,38 @@ bool TextureCache::addSheet(const std::string& plistName) {
         frames_[name] = SpriteFrame{name, texture, shown};
     }
     return true;
+}
+
+// The five sheets hold 100 MB of pixels before halving: decoding them all would hold up the first frame
+// by most of a second. Each is decoded when a frame of it is first drawn, or by prepareSheet.
+TexturePtr TextureCache::lazySheet(const std::string& name, std::vector<uint8_t> png, int width, int height,
+                                   float& scale, bool& halved) {
+    Image probe;  // only its size, to learn what shrinking would make of it
+    probe.width = width;
+    probe.height = height;
+    halved = wouldShrink(probe, scale, false);
+    const int w = halved ? (width + 1) / 2 : width;
+    const int h = halved ? (height + 1) / 2 : height;
+    if (halved) scale /= 2;
+    auto source = [name, png = std::move(png), halve = halved]() -> std::optional<Image> {
+        auto image = decodeImage(png);
+        if (!image) {
+            spdlog::warn("sprite sheet texture {} could not be decoded", name);
+            return std::nullopt;
+        }
+        if (halve) *image = halveImage(*image);
+        return image;
+    };
+    return std::make_shared<Texture>(renderer_, w, h, scale, std::move(source));
+}
+
+bool TextureCache::prepareSheet() {
+    for (const TexturePtr& sheet : sheets_) {
+        if (!sheet->pixelsPending()) continue;
+        sheet->sdl();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -57,7 +57,7 @@ bool FontSystem::addDirectory(const std::string& dir) {
         return false;
     }
     const auto* path = reinterpret_cast<const FcChar8*>(dir.c_str());
-    if (!fontconfigMap_ || !config_ || !FcConfigAppFontAddDir(config_, path)) {
+    if (!fontconfigMap_ || !config_ || (FcConfigAppFontAddDir(config_, path) == 0)) {
         spdlog::warn("text: could not add fonts from '{}'", dir);
         return false;
     }

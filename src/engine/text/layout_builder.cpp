@@ -35,8 +35,10 @@ Rect toRect(const PangoRectangle& r) {
 }
 
 Rect unite(const Rect& a, const Rect& b) {
-    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    const float x0 = std::min(a.x, b.x);
+    const float y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.w, b.x + b.w);
+    const float y1 = std::max(a.y + a.h, b.y + b.h);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -45,7 +47,8 @@ struct Extents {
 };
 
 Extents extentsOf(PangoLayout* layout) {
-    PangoRectangle ink, logical;
+    PangoRectangle ink;
+    PangoRectangle logical;
     pango_layout_get_extents(layout, &ink, &logical);
     const Rect log = toRect(logical);
     return {log, ink.width > 0 && ink.height > 0 ? unite(log, toRect(ink)) : log};
@@ -77,8 +80,9 @@ void applyFont(PangoLayout* layout, const TextStyle& style, float size) {
     Handle<PangoAttrList> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(),
                            pango_attr_line_height_new_absolute(toPango(fontSize * role.lineHeight)));
-    if (style.underline)
+    if (style.underline) {
         pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    }
     pango_layout_set_attributes(layout, attributes.get());
 }
 
@@ -119,7 +123,8 @@ bool fits(PangoLayout* layout, const Room& room) {
 float shrinkToFit(PangoLayout* layout, const TextStyle& style, const Room& room) {
     applyFont(layout, style, style.size);
     if (fits(layout, room)) return style.size;
-    float good = std::min(kMinSize, style.size), bad = style.size;
+    float good = std::min(kMinSize, style.size);
+    float bad = style.size;
     for (int i = 0; i < 14 && bad - good > 0.02f; ++i) {
         const float mid = (good + bad) / 2;
         applyFont(layout, style, mid);
@@ -146,7 +151,7 @@ void keepWholeLines(PangoLayout* layout, std::string_view text, float height) {
             pango_layout_set_text(layout, kept.data(), static_cast<int>(kept.size()));
             return;
         }
-    } while (pango_layout_iter_next_line(line.get()));
+    } while (pango_layout_iter_next_line(line.get()) != 0);
 }
 
 float alignFactor(HAlign a) {

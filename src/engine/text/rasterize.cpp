@@ -42,7 +42,8 @@ void drawGlyphs(cairo_t* cr, PangoLayout* layout, double x, double y) {
 
 void drawShape(cairo_t* cr, const LaidOutText& text, const TextStyle& style, double dx, double dy,
                const Rgba* outlineColor, const Rgba* fillColor) {
-    const double x = text.originX + dx, y = text.originY + dy;
+    const double x = text.originX + dx;
+    const double y = text.originY + dy;
     if (style.outline.width > 0) {
         if (outlineColor) setSource(cr, *outlineColor);
         drawOutline(cr, text.layout.get(), x, y, style.outline.width);

@@ -28,13 +28,15 @@ Button::Button(const std::string& normal, const std::string& pressed, const std:
 }
 
 void Button::setPictures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
-    for (const auto& old : {normal_, pressedPicture_, disabled_})
+    for (const auto& old : {normal_, pressedPicture_, disabled_}) {
         if (old) old->removeFromParent();
+    }
     normal_ = Sprite::create(normal);
     pressedPicture_ = pictureOrNone(pressed);
     disabled_ = pictureOrNone(disabled);
-    for (const auto& picture : {normal_, pressedPicture_, disabled_})
+    for (const auto& picture : {normal_, pressedPicture_, disabled_}) {
         if (picture) face_->addChild(picture, -1);
+    }
     setContentSize(normal_->contentSize());
 }
 
@@ -43,8 +45,9 @@ void Button::setContentSize(Size s) {
     face_->setContentSize(s);
     face_->setPosition(s.width / 2, s.height / 2);
     const Vec2 centre{s.width / 2, s.height / 2};
-    for (const auto& picture : {normal_, pressedPicture_, disabled_})
+    for (const auto& picture : {normal_, pressedPicture_, disabled_}) {
         if (picture) picture->setPosition(centre);
+    }
     if (title_) title_->setPosition(centre);
     refresh();
 }
@@ -62,10 +65,11 @@ void Button::setTitle(std::string_view utf8, std::string font, float size) {
 }
 
 void Button::setTitleText(std::string_view utf8) {
-    if (title_)
+    if (title_) {
         title_->setString(utf8);
-    else
+    } else {
         setTitle(utf8, {}, text::TextStyle{}.size);
+    }
 }
 
 void Button::setBright(bool on) {
@@ -82,12 +86,14 @@ void Button::refresh() {
     const bool dim = !isEnabled() || !bright_;
     const bool highlighted = isHighlighted() && !dim;
     const Sprite* shown = normal_.get();
-    if (dim && disabled_)
+    if (dim && disabled_) {
         shown = disabled_.get();
-    else if (highlighted && pressedPicture_)
+    } else if (highlighted && pressedPicture_) {
         shown = pressedPicture_.get();
-    for (const auto& picture : {normal_, pressedPicture_, disabled_})
+    }
+    for (const auto& picture : {normal_, pressedPicture_, disabled_}) {
         if (picture) picture->setVisible(picture.get() == shown);
+    }
     face_->setScale(highlighted ? zoom_ : 1);
 }
 

@@ -56,12 +56,14 @@ MenuItemSprite::MenuItemSprite(NodePtr normal, NodePtr selected, NodePtr disable
 
 void MenuItemSprite::refresh() {
     Node* shown = normal_.get();
-    if (!isEnabled() && disabled_)
+    if (!isEnabled() && disabled_) {
         shown = disabled_.get();
-    else if (isEnabled() && isSelected() && selected_)
+    } else if (isEnabled() && isSelected() && selected_) {
         shown = selected_.get();
-    for (const auto& look : {normal_, selected_, disabled_})
+    }
+    for (const auto& look : {normal_, selected_, disabled_}) {
         if (look) look->setVisible(look.get() == shown);
+    }
 }
 
 MenuItemImage::MenuItemImage(const std::string& normal, const std::string& selected,

@@ -71,8 +71,9 @@ void PageView::layoutPages() {
     const Size view = contentSize();
     const float extra = pages_.empty() ? 0 : static_cast<float>(pages_.size() - 1) * pitch();
     setInnerContainerSize({view.width + extra, view.height});
-    for (size_t i = 0; i < pages_.size(); ++i)
+    for (size_t i = 0; i < pages_.size(); ++i) {
         centreBox(*pages_[i], {view.width / 2 + static_cast<float>(i) * pitch(), view.height / 2});
+    }
     current_ = clampIndex(static_cast<long>(current_));
     reported_ = clampIndex(static_cast<long>(reported_));
     setInnerPosition({restingX(current_), 0});
@@ -99,10 +100,11 @@ void PageView::onDragEnded() {
     const auto from = static_cast<long>(current_);  // the page the drag started on
     auto target = static_cast<long>(nearestPage());
     // The content moving left brings the next page in.
-    if (speed < -kFlickSpeed)
+    if (speed < -kFlickSpeed) {
         target = std::max(target, from + 1);
-    else if (speed > kFlickSpeed)
+    } else if (speed > kFlickSpeed) {
         target = std::min(target, from - 1);
+    }
     scrollToPage(clampIndex(target));
 }
 

@@ -72,10 +72,11 @@ Vec2 ScrollMotion::endDrag(double frame) {
 
 void ScrollMotion::release(Vec2 position, const ScrollBounds& bounds, const Options& options, double frame) {
     velocity_ = endDrag(frame);
-    if (options.inertia && velocity_.length() >= kMinFlingSpeed)
+    if (options.inertia && velocity_.length() >= kMinFlingSpeed) {
         phase_ = Phase::Coasting;
-    else
+    } else {
         phase_ = bounds.contains(position) ? Phase::Idle : Phase::Returning;
+    }
     if (phase_ != Phase::Coasting) velocity_ = {};
 }
 

@@ -16,8 +16,9 @@ class Animation : public testing::ActionFixture {
     void SetUp() override {
         ActionFixture::SetUp();
         const std::vector<uint8_t> pixels(4 * 4 * 4, 255);
-        for (const char* name : {"orig.png", "f0.png", "f1.png", "f2.png"})
+        for (const char* name : {"orig.png", "f0.png", "f1.png", "f2.png"}) {
             ASSERT_TRUE(savePng((dir() / "assets" / name).string(), 4, 4, pixels));
+        }
         sprite_ = Sprite::create("orig.png");
         scene_->addChild(sprite_);
     }

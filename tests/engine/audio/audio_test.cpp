@@ -40,8 +40,9 @@ void writeWav(const fs::path& path, double seconds) {
     put16(16);
     out.write("data", 4);
     put32(count * 2);
-    for (uint32_t i = 0; i < count; ++i)
+    for (uint32_t i = 0; i < count; ++i) {
         put16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
+    }
 }
 
 enum class Output { Device, Silent };
@@ -149,10 +150,11 @@ TEST(AudioWithoutDevice, SaysSoOnceAndKeepsWorking) {
         fs::remove_all(dir, ec);
     }
     spdlog::set_default_logger(previous);
-    if (before)
+    if (before) {
         ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
+    } else {
         ::unsetenv("SDL_AUDIODRIVER");
+    }
     const std::string text = log.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }

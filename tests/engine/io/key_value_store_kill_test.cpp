@@ -1,10 +1,10 @@
 // A writer killed at random moments must leave exactly one committed state behind.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <random>
 
@@ -25,8 +25,9 @@ constexpr int kKeysPerCommit = 20;
     for (;;) {
         ++generation;
         const std::string value = std::to_string(generation);
-        for (int k = 0; k < kKeysPerCommit; ++k)
+        for (int k = 0; k < kKeysPerCommit; ++k) {
             store.set("key" + std::to_string(k), value + std::string(k * 10, '.'));
+        }
         if (generation % 2 == 1) {
             store.set("odd", value);
         } else {

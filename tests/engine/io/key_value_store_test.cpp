@@ -113,8 +113,9 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndAFreshStoreMade) {
 
         std::vector<fs::path> aside;
         for (const auto& entry : fs::directory_iterator(dir.path())) {
-            if (entry.path().filename().string().starts_with("settings.db.damaged-"))
+            if (entry.path().filename().string().starts_with("settings.db.damaged-")) {
                 aside.push_back(entry.path());
+            }
         }
         ASSERT_EQ(aside.size(), 1u) << c.name;
         EXPECT_EQ(readFile(aside[0]), before) << c.name;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../engine_fixture.h"
 #include "engine/core/scene.h"
 #include "engine/nodes/draw_node.h"
 #include "engine/nodes/sprite.h"
+#include "engine/render/render_trace.h"
 #include "node_pictures.h"
 
 namespace engine {
@@ -69,6 +72,37 @@ TEST_F(ClippingNodeTest, SpriteStencilClipsByItsAlpha) {
     EXPECT_EQ(pixels.at(20, 30), kRed);
     EXPECT_EQ(pixels.at(40, 30).a, 0);  // under the transparent half
     EXPECT_EQ(pixels.at(5, 30).a, 0);   // beside the stencil
+}
+
+// Drawing into another target makes a software rasteriser finish what was queued: the offscreen picture
+// is drawn again only when the stencil or the children would draw something else into it.
+TEST_F(ClippingNodeTest, KeepsItsOffscreenPictureUntilWhatItShowsChanges) {
+    auto clip = redSquareThroughDot();
+    auto square = clip->children().front();
+    auto picture = RenderTexture::create({100, 100});
+    RenderTrace trace;
+    const auto render = [&] {
+        trace.reset();
+        renderer_->setTrace(&trace);
+        picture->render(*clip);
+        renderer_->setTrace(nullptr);
+        return std::count_if(trace.ops.begin(), trace.ops.end(),
+                             [](const RenderTrace::Op& op) { return op.kind == RenderTrace::Kind::Target; });
+    };
+    const auto drawnFresh = render();
+    EXPECT_LT(render(), drawnFresh) << "nothing changed";
+    EXPECT_EQ(Pixels(*picture, sdl_).at(50, 50), kRed);
+
+    square->setColor({0, 0, 255});
+    EXPECT_EQ(render(), drawnFresh);
+    EXPECT_EQ(Pixels(*picture, sdl_).at(50, 50), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(Pixels(*picture, sdl_).at(3, 3).a, 0);
+    EXPECT_LT(render(), drawnFresh);
+
+    clip->stencil()->setScale(0.5f);  // about its own corner: the dot moves down and to the left
+    EXPECT_EQ(render(), drawnFresh);
+    EXPECT_EQ(Pixels(*picture, sdl_).at(50, 50).a, 0);
+    EXPECT_EQ(Pixels(*picture, sdl_).at(25, 25), Color4B(0, 0, 255, 255));
 }
 
 }  // namespace

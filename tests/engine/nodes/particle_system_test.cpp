@@ -208,6 +208,33 @@ TEST_F(ParticleSystemTest, AdditiveParticlesAddTheirColourOnceWeightedByAlpha) {
     }
 }
 
+TEST_F(ParticleSystemTest, ANewPictureDrawsTheParticlesAndAnUnknownNameKeepsTheOldOne) {
+    testing::writeSolidPicture(dir() / "assets", "red.png", 8, 8, {255, 0, 0, 255});
+    testing::writeSolidPicture(dir() / "assets", "blue.png", 8, 8, {0, 0, 255, 255});
+    ParticleDescription d;
+    d.maxParticles = 2;
+    d.lifespan = 1;  // one born every half second
+    d.startSize = 6;
+    d.texture = "red.png";
+    auto holder = Node::make<Node>();
+    auto system = Node::make<ParticleSystem>(d);
+    system->setPositionType(ParticleSystem::PositionType::Grouped);
+    system->setPosition(10, 10);
+    holder->addChild(system);
+    system->update(0.6f);
+    ASSERT_EQ(system->particleCount(), 1);
+    for (const char* name : {"blue.png", "nothing.png"}) {
+        SCOPED_TRACE(name);
+        system->setTexture(name);
+        EXPECT_EQ(system->description().texture, "blue.png");
+        auto picture = RenderTexture::create({20, 20});
+        picture->render(*holder);
+        const auto pixel = Pixels(*picture, sdl_).at(10, 10);
+        EXPECT_EQ(pixel.r, 0);
+        EXPECT_EQ(pixel.b, 255);
+    }
+}
+
 TEST_F(ParticleSystemTest, GameSparkleIsAShortGoldenAdditiveBurst) {
     const auto file = std::filesystem::path(__FILE__).parent_path() / "../../../assets/data/sparkel1.plist";
     const auto bytes = readFile(file);

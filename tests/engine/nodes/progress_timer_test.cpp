@@ -61,8 +61,9 @@ TEST_F(ProgressTimerTest, ShowsTheSweptOrGrownPartOfThePicture) {
         auto picture = RenderTexture::create({40, 40});
         picture->render(*holder);
         const Pixels pixels(*picture, sdl_);
-        for (size_t q = 0; q < 4; ++q)
+        for (size_t q = 0; q < 4; ++q) {
             EXPECT_EQ(pixels.at(quarters[q].x, quarters[q].y).a, c.shown[q] ? 255 : 0) << q;
+        }
     }
 }
 

@@ -79,10 +79,12 @@ TEST_F(Scale9SpriteTest, FillsItsStretchedBoxInOneDrawCall) {
     EXPECT_EQ(renderer_->drawCalls(), 1);
 
     const Pixels pixels(*picture, sdl_);
-    for (Vec2 inside : {Vec2{11, 31}, Vec2{89, 69}, Vec2{50, 50}})
+    for (Vec2 inside : {Vec2{11, 31}, Vec2{89, 69}, Vec2{50, 50}}) {
         EXPECT_EQ(pixels.at(inside.x, inside.y).a, 255);
-    for (Vec2 outside : {Vec2{9, 50}, Vec2{91, 50}, Vec2{50, 29}, Vec2{50, 71}})
+    }
+    for (Vec2 outside : {Vec2{9, 50}, Vec2{91, 50}, Vec2{50, 29}, Vec2{50, 71}}) {
         EXPECT_EQ(pixels.at(outside.x, outside.y).a, 0);
+    }
 }
 
 }  // namespace

@@ -116,5 +116,31 @@ TEST_F(TextureDensityTest, APictureIsDecodedWhenFirstDrawnAndItsSizeIsKnownAtOnc
     EXPECT_EQ(cut->sdl(), nullptr);
 }
 
+// Decoding the game's five sheets up front held the first frame back by most of a second.
+TEST_F(TextureDensityTest, ASheetIsDecodedWhenFirstDrawnOrWhenPrepared) {
+    for (const char* name : {"one", "two"}) {
+        testing::writeSolidPicture(dir() / "assets", std::string(name) + ".png", 8, 8, {0, 0, 200, 255});
+        std::ofstream(dir() / "assets" / (std::string(name) + ".plist"))
+            << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>texture</key><string>)"
+            << name << R"(.png</string><key>frames</key><dict><key>)" << name
+            << R"(-frame.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>
+              <key>w</key><integer>8</integer><key>h</key><integer>8</integer></dict></dict></dict></plist>)";
+    }
+    const long made = RenderCounters::texturesMade;
+    ASSERT_TRUE(textures_->addSheet("one.plist"));
+    ASSERT_TRUE(textures_->addSheet("two.plist"));
+    const SpriteFrame* one = textures_->frame("one-frame.png");
+    const SpriteFrame* two = textures_->frame("two-frame.png");
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->texture->pixelWidth(), 8);
+    EXPECT_EQ(RenderCounters::texturesMade, made);
+
+    EXPECT_NE(two->texture->sdl(), nullptr);  // drawn first
+    EXPECT_TRUE(textures_->prepareSheet());
+    EXPECT_FALSE(one->texture->pixelsPending());
+    EXPECT_FALSE(textures_->prepareSheet()) << "none is left waiting";
+    EXPECT_EQ(RenderCounters::texturesMade, made + 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -68,9 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TextRasterize, AlignmentMovesTheInkAcrossTheBox) {
     const float scale = 2;
     const auto ink = [&](HAlign h, VAlign v) { return inkBounds(rasterize("Hi", boxedStyle(h, v), scale)); };
-    const auto left = ink(HAlign::Left, VAlign::Top), center = ink(HAlign::Center, VAlign::Center),
-               right = ink(HAlign::Right, VAlign::Bottom);
-    const int boxW = 200 * 2, boxH = 80 * 2;
+    const auto left = ink(HAlign::Left, VAlign::Top);
+    const auto center = ink(HAlign::Center, VAlign::Center);
+    const auto right = ink(HAlign::Right, VAlign::Bottom);
+    const int boxW = 200 * 2;
+    const int boxH = 80 * 2;
     EXPECT_LT(left.left, 8);
     EXPECT_NEAR((center.left + center.right) / 2.0, boxW / 2.0, 6);
     EXPECT_GT(right.right, boxW - 8);
@@ -100,9 +102,14 @@ TEST(TextRasterize, OutlineAndShadowEnlargeTheInkInTheirColours) {
     TextStyle blurred = shadowed;
     blurred.shadow->blur = 4;
 
-    const Bitmap p = rasterize("Ludo", plain, 2), o = rasterize("Ludo", outlined, 2),
-                 s = rasterize("Ludo", shadowed, 2), sb = rasterize("Ludo", blurred, 2);
-    const auto pi = inkBounds(p), oi = inkBounds(o), si = inkBounds(s), bi = inkBounds(sb, 8);
+    const Bitmap p = rasterize("Ludo", plain, 2);
+    const Bitmap o = rasterize("Ludo", outlined, 2);
+    const Bitmap s = rasterize("Ludo", shadowed, 2);
+    const Bitmap sb = rasterize("Ludo", blurred, 2);
+    const auto pi = inkBounds(p);
+    const auto oi = inkBounds(o);
+    const auto si = inkBounds(s);
+    const auto bi = inkBounds(sb, 8);
     EXPECT_NEAR(oi.width(), pi.width() + 12, 3);
     EXPECT_NEAR(oi.height(), pi.height() + 12, 3);
     EXPECT_NEAR(si.width(), pi.width() + 8, 2);
@@ -135,7 +142,9 @@ TEST(TextRasterize, EmojiInANameKeepsItsColours) {
     const Bitmap b = rasterize("Ana \xF0\x9F\x98\x80", s, 2);
     int coloured = 0;
     for (size_t i = 0; i < b.rgba.size(); i += 4) {
-        const int r = b.rgba[i], g = b.rgba[i + 1], bl = b.rgba[i + 2];
+        const int r = b.rgba[i];
+        const int g = b.rgba[i + 1];
+        const int bl = b.rgba[i + 2];
         if (b.rgba[i + 3] > 128 && std::max({r, g, bl}) - std::min({r, g, bl}) > 60) ++coloured;
     }
     EXPECT_GT(coloured, 50);

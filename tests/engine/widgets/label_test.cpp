@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/render/render_trace.h"
 #include "widget_fixture.h"
 
 namespace engine {
@@ -181,6 +182,53 @@ TEST_F(LabelTest, SettingWhatItAlreadyShowsDoesNotDrawTheTextAgain) {
         change(*label);
         director().render();
         EXPECT_NE(label->texture(), before);
+    }
+}
+
+// A board's hundred numbered cells come back on every visit: their pictures are laid out once.
+TEST_F(LabelTest, ALabelLaidOutOnceIsNotLaidOutAgainForAnotherWithTheSameTextAndStyle) {
+    const auto numbered = [](const char* text) {
+        auto l = Label::create(text, "ObelixProIt-cyr.ttf", 25);
+        l->enableOutline({0, 0, 0, 255}, 1);
+        return l;
+    };
+    auto first = numbered("42");
+    scene->addChild(first);
+    director().render();
+    ASSERT_NE(first->texture(), nullptr);
+    const uint64_t picture = first->texture()->serial();
+    first->removeFromParent();
+    first.reset();  // the picture outlives the label that drew it
+
+    const long laidOut = RenderCounters::labelsRasterised;
+    auto twin = numbered("42");
+    scene->addChild(twin);
+    director().render();
+    ASSERT_NE(twin->texture(), nullptr);
+    EXPECT_EQ(twin->texture()->serial(), picture);
+    EXPECT_EQ(RenderCounters::labelsRasterised, laidOut);
+
+    const std::function<void(Label&)> others[] = {
+        [](Label& l) { l.setString("43"); },
+        [](Label& l) {
+            l.setTextColor({255, 0, 0, 255});
+        },
+        [](Label& l) {
+            l.enableOutline({255, 255, 255, 255}, 1);
+        },
+        [](Label& l) {
+            l.enableShadow({0, 0, 0, 128}, {2, -2});
+        },
+    };
+    for (const auto& other : others) {
+        auto label = numbered("42");
+        other(*label);
+        scene->addChild(label);
+        const long before = RenderCounters::labelsRasterised;
+        director().render();
+        ASSERT_NE(label->texture(), nullptr);
+        EXPECT_NE(label->texture()->serial(), picture);
+        EXPECT_EQ(RenderCounters::labelsRasterised, before + 1);
     }
 }
 
