@@ -55,6 +55,7 @@ void Carousel::tapped(int index) {
     if (onTap_) onTap_(index);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): bounces one of its cards
 void Carousel::press(int index) {
     if (engine::Button* c = card(index)) {
         c->runAction(

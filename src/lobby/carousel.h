@@ -38,14 +38,14 @@ class Carousel {
              std::function<void(int)> onTap, CarouselLook look = {});
 
     /// The press bounce of a card that was opened.
-    void press(int card);
+    void press(int index);
     engine::PageView& view() const { return *view_; }
     /// Null out of range.
     engine::Button* card(int index) const;
     int cardCount() const { return static_cast<int>(cards_.size()); }
 
   private:
-    void tapped(int card);
+    void tapped(int index);
     /// Scales and fades each visible card by its distance from the centre.
     void fade();
 

@@ -28,15 +28,20 @@ ColourList::ColourList(engine::Node& picture, ColourListLook look)
     list->setItemsMargin(40);
     list->setPosition(look.inset, picture.contentSize().height / 2 - look.drop);
     for (int k = 0; k < kColours; ++k) {
+        // The token stands beside its card rather than on it, so that the card's tint leaves its colour alone.
+        auto item = engine::Node::make();
+        item->setContentSize({100, 150});
         auto b = engine::Button::create("pcoin.png", "pcoin.png", "pcoin.png");
         b->setContentSize({100, 150});
+        b->setPosition(50, 75);
         b->setTag(k);
         b->setCallback([this, k](engine::Node*) { choose(k); });
+        item->addChild(b);
         auto token = engine::Sprite::create(tokenPicture(k));
         token->setPosition(50, 75);
-        b->addChild(token, 10);
+        item->addChild(token, 10);
         buttons_.push_back(b.get());
-        list->pushBackItem(b);
+        list->pushBackItem(item);
     }
     list->refreshLayout();
     list_ = list.get();
@@ -60,8 +65,9 @@ void ColourList::choose(int colour) {
 }
 
 void ColourList::tint() {
-    for (int k = 0; k < kColours; ++k)
+    for (int k = 0; k < kColours; ++k) {
         buttons_[static_cast<std::size_t>(k)]->setColor(k == chosen_ ? kOwn : kTint);
+    }
 }
 
 }  // namespace lobby

@@ -30,6 +30,9 @@ class EntryStepper {
     /// Starts at the smallest entry.
     EntryStepper(engine::Node& parent, engine::Menu& menu, engine::Vec2 at, const StepperLook& look);
     ~EntryStepper();
+    // Its buttons call back into it by address.
+    EntryStepper(const EntryStepper&) = delete;
+    EntryStepper& operator=(const EntryStepper&) = delete;
 
     /// An arrow: one step down or up; nothing past either end or while the arrow still presses.
     void step(bool up);

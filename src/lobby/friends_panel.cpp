@@ -60,8 +60,9 @@ FriendsPanel::FriendsPanel(engine::Node& lobby, engine::Vec2 centre, const Frien
     if (look_.ruleModes) {
         const engine::Vec2 modeAt[] = {
             {mid.x - 120, mid.y + 330}, {mid.x + 120, mid.y + 330}, {mid.x, mid.y + 240}};
-        for (int m = 0; m < 3; ++m)
+        for (int m = 0; m < 3; ++m) {
             modes_.add(addModeButton(menu, m, modeAt[m], [this, m] { chooseMode(m); }));
+        }
     }
     if (look_.boardSizes) {
         for (int k = 0; k < kBoards; ++k) {
@@ -122,6 +123,7 @@ RoomChoice FriendsPanel::choice() const {
     return c;
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): starts a probe and runs the offline hook
 bool FriendsPanel::reachable() {
     if (serverReachable()) return true;
     probeNetwork();

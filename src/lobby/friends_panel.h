@@ -41,6 +41,9 @@ class FriendsPanel {
     /// Built hidden on `lobby` at `centre`, on the board stored under "pwfTotalPlayer".
     FriendsPanel(engine::Node& lobby, engine::Vec2 centre, const FriendsPanelLook& look, OnlineHooks hooks);
     ~FriendsPanel();
+    // Its buttons call back into it by address.
+    FriendsPanel(const FriendsPanel&) = delete;
+    FriendsPanel& operator=(const FriendsPanel&) = delete;
 
     /// Shows the panel with its board and `mode` pulsing.
     void open(RuleMode mode);

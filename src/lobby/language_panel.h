@@ -29,6 +29,9 @@ class LanguagePanel {
     /// Built closed on `lobby` at `centre`; `rebuild` builds the lobby again after a change.
     LanguagePanel(engine::Node& lobby, engine::Vec2 centre, std::function<void()> rebuild);
     ~LanguagePanel();
+    // Its buttons call back into it by address.
+    LanguagePanel(const LanguagePanel&) = delete;
+    LanguagePanel& operator=(const LanguagePanel&) = delete;
 
     void open();
     void close();

@@ -22,6 +22,9 @@ class LeaderboardPanel {
     /// Built closed on `lobby`, the popup at `centre`.
     LeaderboardPanel(engine::Node& lobby, engine::Vec2 centre);
     ~LeaderboardPanel();
+    // Its buttons call back into it by address.
+    LeaderboardPanel(const LeaderboardPanel&) = delete;
+    LeaderboardPanel& operator=(const LeaderboardPanel&) = delete;
 
     /// The trophy: while online, asks for the rows and opens the popup; offline nothing happens.
     void openTapped();

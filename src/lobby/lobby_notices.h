@@ -19,6 +19,9 @@ class LobbyNotice {
     /// Built hidden on `lobby` at `centre` and `z`, with `text` (already translated) on it.
     LobbyNotice(engine::Node& lobby, engine::Vec2 centre, int z, float textSize, const std::string& text);
     ~LobbyNotice();
+    // A copy would be the same nodes on the screen, not a second notice.
+    LobbyNotice(const LobbyNotice&) = delete;
+    LobbyNotice& operator=(const LobbyNotice&) = delete;
 
     /// Grows in (0.2 s), stays `hold` seconds and shrinks away (0.2 s), starting again from hidden.
     void pop(double hold);

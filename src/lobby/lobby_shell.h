@@ -64,6 +64,9 @@ class LobbyShell {
     /// Builds everything but the carousel and the quit popup on `lobby`, a screen `win` large.
     LobbyShell(engine::Node& lobby, engine::Size win, LobbyLook look, LobbyHooks hooks);
     ~LobbyShell();
+    // Its buttons call back into it by address.
+    LobbyShell(const LobbyShell&) = delete;
+    LobbyShell& operator=(const LobbyShell&) = delete;
     /// Built after the scene's panels: the carousel (`onCard` gets a card tap that counts) and the quit
     /// popup above them.
     void finish(std::function<void(int)> onCard);
@@ -110,7 +113,7 @@ class LobbyShell {
     void buildButtons();
     void closeAll();
     bool anyPanelOpen() const;
-    void openOverBareLobby(const std::function<void()>& open, bool click);
+    void openOverBareLobby(const std::function<void()>& open, bool sound);
     void hideBannerOnShortScreen() const;
 
     engine::Node& lobby_;

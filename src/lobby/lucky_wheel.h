@@ -20,7 +20,7 @@ namespace lobby {
 class PanelFrame;
 class TopPanel;
 
-inline constexpr long long kWheelCoolDown = 4 * 60 * 60;
+inline constexpr long long kWheelCoolDown = 4LL * 60 * 60;
 
 /// Seconds left until the next spin; 0 when the wheel is free.
 long long wheelSecondsLeft(long long lastSpin, long long now);
@@ -41,6 +41,9 @@ class LuckyWheel {
     LuckyWheel(engine::Node& lobby, engine::Vec2 centre, TopPanel& top, WheelHooks hooks,
                std::function<long long()> now = systemSeconds);
     ~LuckyWheel();
+    // Its buttons call back into it by address.
+    LuckyWheel(const LuckyWheel&) = delete;
+    LuckyWheel& operator=(const LuckyWheel&) = delete;
 
     void open();
     void close();

@@ -81,7 +81,9 @@ NameRows::NameRows(engine::Node& picture, engine::Menu& menu, NameRowsLook look)
 void NameRows::layOut(int players) {
     players_ = std::clamp(players, 2, kLocalRows);
     const int s = players_ - 2;
-    const float gap = static_cast<float>(static_cast<int>(look_.spread) / (s + 3));
+    // Whole design units between rows, as the rows have always been spaced.
+    const int gapUnits = static_cast<int>(look_.spread) / (s + 3);
+    const auto gap = static_cast<float>(gapUnits);
     for (int k = 0; k < kLocalRows; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const bool shown = k < players_;

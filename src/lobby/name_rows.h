@@ -34,7 +34,7 @@ std::string tokenPicture(int colour);
 class NameRows {
   public:
     /// Off the screen: where hidden rows go.
-    static constexpr float kAway = 100000000;
+    static constexpr float kAway = 1e8f;
 
     /// Built on `picture` with its buttons in `menu` (in the picture's space), laid out for the stored
     /// colours; the tray, hidden, covers the screen above the rows and closes on a tap beside its colours.

@@ -61,8 +61,9 @@ OnlinePanel::OnlinePanel(engine::Node& lobby, engine::Vec2 centre, const OnlineP
     if (look_.ruleModes) {
         const engine::Vec2 modeAt[] = {
             {mid.x - 120, mid.y + 330}, {mid.x + 120, mid.y + 330}, {mid.x, mid.y + 240}};
-        for (int m = 0; m < 3; ++m)
+        for (int m = 0; m < 3; ++m) {
             modes_.add(addModeButton(menu, m, modeAt[m], [this, m] { chooseMode(m); }));
+        }
     }
     addHeading(pic, "SELECT PLAYER", mid + look_.playerHeading, {300, 50});
     for (std::size_t i = 0; i < look_.sizes.size(); ++i) {

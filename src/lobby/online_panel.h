@@ -31,7 +31,7 @@ struct OnlineHooks {
 
 /// A room-size button: its players and its place from the picture's centre.
 struct RoomSizeButton {
-    int players;
+    int players = 0;
     engine::Vec2 at;
 };
 
@@ -60,6 +60,9 @@ class OnlinePanel {
     /// lobby does not offer becomes its largest, and is stored so).
     OnlinePanel(engine::Node& lobby, engine::Vec2 centre, const OnlinePanelLook& look, OnlineHooks hooks);
     ~OnlinePanel();
+    // Its buttons call back into it by address.
+    OnlinePanel(const OnlinePanel&) = delete;
+    OnlinePanel& operator=(const OnlinePanel&) = delete;
 
     /// Shows the panel with its room size and `mode` pulsing.
     void open(RuleMode mode);

@@ -18,9 +18,9 @@ const OnlineRoomsLook& snakesOnlineRooms() {
     return look;
 }
 
-OnlineRooms::OnlineRooms(engine::Node& lobby, LobbyShell& shell, const OnlineRoomsLook& look,
+OnlineRooms::OnlineRooms(engine::Node& lobby, LobbyShell& shell, OnlineRoomsLook look,
                          std::function<void()> onBackdrop, std::function<void()> enterMatch)
-    : look_(look), shell_(shell) {
+    : look_(std::move(look)), shell_(shell) {
     const engine::Vec2 centre = shell.centre();
     toast_ = makeToast(lobby, centre);
     network_ = makeNetworkNotice(lobby, centre);
@@ -44,7 +44,7 @@ void OnlineRooms::cardTapped(int card) {
     network_->hide();
     shell_.cardOpened(card);
     if (look_.hidesBannerAlways) Root::get()->hideAds(1);
-    const RuleMode mode =
+    const auto mode =
         static_cast<RuleMode>(card == OnlineCard ? online_->modes().chosen() : friends_->modes().chosen());
     if (UserData::get()->getBoolForKey("isOnline", false)) {
         open(card, mode);

@@ -32,9 +32,12 @@ class OnlineRooms {
   public:
     /// Built hidden on `lobby`, whose back button `shell` holds. `onBackdrop` is the panels' backdrop tap,
     /// `enterMatch` leaves for the match once a room is written (Ludo's rule mode already stored).
-    OnlineRooms(engine::Node& lobby, LobbyShell& shell, const OnlineRoomsLook& look,
+    OnlineRooms(engine::Node& lobby, LobbyShell& shell, OnlineRoomsLook look,
                 std::function<void()> onBackdrop, std::function<void()> enterMatch);
     ~OnlineRooms();
+    // Its buttons call back into it by address.
+    OnlineRooms(const OnlineRooms&) = delete;
+    OnlineRooms& operator=(const OnlineRooms&) = delete;
 
     /// The online or friends card, past the shell's version gate.
     void cardTapped(int card);

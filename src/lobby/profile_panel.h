@@ -58,6 +58,9 @@ class ProfilePanel {
 
     ProfilePanel(engine::Node& lobby, engine::Vec2 centre, ProfileHooks hooks, ProfileLook look = {});
     ~ProfilePanel();
+    // Its buttons call back into it by address.
+    ProfilePanel(const ProfilePanel&) = delete;
+    ProfilePanel& operator=(const ProfilePanel&) = delete;
 
     void open();
     void close();

@@ -18,6 +18,9 @@ class QuitPopup {
     /// Built hidden on `lobby` at z 8, the box at `centre`; the title "QUIT" is translated when asked.
     QuitPopup(engine::Node& lobby, engine::Vec2 centre, bool translateTitle = false);
     ~QuitPopup();
+    // Its buttons call back into it by address.
+    QuitPopup(const QuitPopup&) = delete;
+    QuitPopup& operator=(const QuitPopup&) = delete;
 
     /// Opens it when closed, closes it when open, with a click.
     void toggle();

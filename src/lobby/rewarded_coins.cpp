@@ -11,8 +11,9 @@ bool offerRewardedCoins() {
         return true;
     }
     if (engine::Director::exists()) {
-        if (auto& box = engine::Director::instance().platform().messageBox)
+        if (auto& box = engine::Director::instance().platform().messageBox) {
             box("Try again later", "No Ads availablie");
+        }
     }
     return false;
 }

@@ -21,6 +21,9 @@ class RejoinPopup {
     /// Built hidden on `lobby`; the online client shows it when the saved room is still open.
     RejoinPopup(engine::Node& lobby, engine::Vec2 centre);
     ~RejoinPopup();
+    // Its buttons call back into it by address.
+    RejoinPopup(const RejoinPopup&) = delete;
+    RejoinPopup& operator=(const RejoinPopup&) = delete;
     /// `ludoRoom` says which game's match the Yes goes to.
     void show(bool ludoRoom);
     void hide();
@@ -43,6 +46,9 @@ class UpdatePopup {
     /// reported a newer version.
     UpdatePopup(engine::Node& lobby, engine::Vec2 centre);
     ~UpdatePopup();
+    // Its buttons call back into it by address.
+    UpdatePopup(const UpdatePopup&) = delete;
+    UpdatePopup& operator=(const UpdatePopup&) = delete;
     /// Whether the online games are closed to this version.
     static bool onlineClosed();
     /// Tells that the online games need the newer version.

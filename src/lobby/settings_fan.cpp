@@ -16,7 +16,7 @@ namespace {
 
 struct Flight {
     engine::Vec2 to;
-    double seconds;
+    double seconds = 0;
 };
 constexpr Flight kFlights[SettingsFan::kItems] = {
     {{599, 65}, 0.4}, {{509, 65}, 0.2}, {{699, 255}, 0.2}, {{699, 165}, 0.4}, {{599, 165}, 0.4}};

@@ -78,11 +78,13 @@ bool ShopPanel::isOpen() const {
     return frame_->isOpen();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a purchase, though none is sold today
 void ShopPanel::buy(int pack) {
     if (!isOpen() || pack < 0 || pack >= static_cast<int>(kShopPacks.size())) return;
     if (engine::Director::exists()) {
-        if (auto& box = engine::Director::instance().platform().messageBox)
+        if (auto& box = engine::Director::instance().platform().messageBox) {
             box("IAP feature removed", "Feature unavailablie");
+        }
     }
     GameUtils::get()->playSFX("click.mp3");
 }

@@ -33,6 +33,9 @@ class ShopPanel {
     /// Built closed on `lobby` at `centre`.
     ShopPanel(engine::Node& lobby, engine::Vec2 centre);
     ~ShopPanel();
+    // Its buttons call back into it by address.
+    ShopPanel(const ShopPanel&) = delete;
+    ShopPanel& operator=(const ShopPanel&) = delete;
 
     void open();
     void close();

@@ -45,9 +45,10 @@ void BackHandler::backCall() {
 }
 
 void BackHandler::keyReleased(engine::Key key) {
+    // A lock stands for the key listener being off: nothing is delivered, not even the click.
+    if (locked_) return;
     playClick();
     if (key != engine::Key::Back && key != engine::Key::Backspace) return;
-    if (locked_) return;
     locked_ = true;
     engine::Node& layer = host_.matchLayer();
     layer.stopActionByTag(kKeyLockTag);

@@ -36,7 +36,7 @@ class BackHandler {
     /// The home button and the overlays' backdrops.
     void backCall();
     /// A key was released: every key clicks, the back and backspace keys act and then lock the keys for
-    /// a second.
+    /// a second, in which no key is heard at all.
     void keyReleased(engine::Key key);
     /// The app came back from the background: a key lock whose timer was stopped there is lifted.
     void onForeground();

@@ -67,6 +67,7 @@ ChatOptions snakesOptions(engine::Size screen) {
     o.bubbles.z = 50;
     o.ownEmojiScale = 0.5f;
     o.panelZ = 115;
+    o.phrasesY = 12;
     if (screen.height / screen.width > 1.5f) {
         o.buttons = {engine::Vec2{screen.width / 2 - 50, middle - 550},
                      engine::Vec2{screen.width / 2 + 50, middle - 550}};

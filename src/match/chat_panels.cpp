@@ -25,8 +25,8 @@ MatchChat::MatchChat(MatchHost& host, engine::Node& seatLayer, ChatOptions optio
     choices.picture = [this](protocol::ChatPicture p) { sendPicture(p); };
     // A tap beside the panel closes it, as the match's back call would: an open emoji panel comes first
     // there.
-    emoji_ = std::make_unique<EmojiPanel>(seatLayer, options_.panelZ, screen, std::move(choices),
-                                          [this] { emoji_->close(); });
+    emoji_ = std::make_unique<EmojiPanel>(seatLayer, options_.panelZ, screen, options_.phrasesY,
+                                          std::move(choices), [this] { emoji_->close(); });
     typed_ = std::make_unique<TypedChat>(
         host.matchLayer(), options_.typed, [this] { sendTyped(); }, [this] { closeTypedChat(); });
     addButtons(seatLayer);
@@ -42,10 +42,7 @@ void MatchChat::addButtons(engine::Node& seatLayer) {
     const std::array<const char*, 2> captions{"Chat", "Emoji"};
     for (int tag = 0; tag < 2; ++tag) {
         const auto i = static_cast<std::size_t>(tag);
-        auto button = ui::pictureButton("chatImg.png", [this, tag] {
-            playClick();
-            tag == 0 ? openTypedChat() : openEmojiPanel();
-        });
+        auto button = ui::pictureButton("chatImg.png", [this, tag] { tapButton(tag); });
         ui::addCaption(*button, titleText(translate(captions[i]), 20));
         button->setTag(tag);
         button->setPosition(options_.buttons[i]);
@@ -66,6 +63,12 @@ void MatchChat::setButtonsEnabled(bool on) {
     // Offline the chat has nobody to talk to.
     const bool usable = on && host_.playMode() == GameMode::Online;
     for (engine::MenuItemSprite* b : buttons_) b->setEnabled(usable);
+}
+
+void MatchChat::tapButton(int tag) {
+    playClick();
+    if (tag == 0) openTypedChat();
+    if (tag == 1) openEmojiPanel();
 }
 
 void MatchChat::openTypedChat() {

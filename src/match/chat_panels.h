@@ -35,7 +35,8 @@ struct ChatOptions {
     float buttonScale = 1;
     float buttonScaleY = 1;  ///< a further vertical stretch
     int buttonsZ = 110;
-    int panelZ = 115;  ///< the emoji panel's z on the layer of the seats
+    int panelZ = 115;     ///< the emoji panel's z on the layer of the seats
+    float phrasesY = 11;  ///< the foot of the emoji panel's phrase list in its box
 };
 /// The options of a game's match with `seats` seats on a screen of `screen`.
 ChatOptions chatOptions(Game game, int seats, engine::Size screen);
@@ -52,7 +53,8 @@ class MatchChat {
     /// The match started or was restored (true), or the buttons are locked again (false).
     void setButtonsEnabled(bool on);
 
-    /// The chat button (tag 0) and the emoji button (tag 1).
+    /// A tap on the chat button (tag 0: the typed chat) or the emoji button (tag 1: the emoji panel).
+    void tapButton(int tag);
     void openTypedChat();
     void openEmojiPanel();
     /// The typed chat's close button.

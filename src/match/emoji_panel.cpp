@@ -19,7 +19,7 @@ T* pick(const std::array<T*, N>& list, int tag) {
 
 }  // namespace
 
-EmojiPanel::EmojiPanel(engine::Node& layer, int z, engine::Size screen, Choices choices,
+EmojiPanel::EmojiPanel(engine::Node& layer, int z, engine::Size screen, float phrasesY, Choices choices,
                        std::function<void()> onBackdrop)
     : choices_(std::move(choices)) {
     carrier_ = engine::Node::make<engine::Node>();
@@ -27,7 +27,7 @@ EmojiPanel::EmojiPanel(engine::Node& layer, int z, engine::Size screen, Choices 
     addTapCatcher(*carrier_, "overlay.png", 255, std::move(onBackdrop));
     auto box = engine::Sprite::create("emojibox.png");
     box->setPosition(screen.width / 2, screen.height / 2 - 90);
-    addPhrases(*box);
+    addPhrases(*box, phrasesY);
     addEmoji(*box);
     addDiceFaces(*box);
     carrier_->addChild(std::move(box), 100);
@@ -39,9 +39,9 @@ EmojiPanel::~EmojiPanel() {
     carrier_->removeFromParent();
 }
 
-void EmojiPanel::addPhrases(engine::Node& box) {
+void EmojiPanel::addPhrases(engine::Node& box, float y) {
     auto list = engine::ListView::create({380, 432});
-    list->setPosition(15, 11);
+    list->setPosition(15, y);
     list->setBounceEnabled(true);
     list->setScrollBarEnabled(false);
     list->setMargins({30, 10, 0, 15});

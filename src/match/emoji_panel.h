@@ -23,8 +23,9 @@ class EmojiPanel {
         std::function<void(int tag)> phrase;
         std::function<void(protocol::ChatPicture)> picture;
     };
-    /// Built hidden on `layer` at `z`, covering `screen`; a tap on the backdrop calls `onBackdrop`.
-    EmojiPanel(engine::Node& layer, int z, engine::Size screen, Choices choices,
+    /// Built hidden on `layer` at `z`, covering `screen`, with the phrase list's foot at `phrasesY` in
+    /// the box; a tap on the backdrop calls `onBackdrop`.
+    EmojiPanel(engine::Node& layer, int z, engine::Size screen, float phrasesY, Choices choices,
                std::function<void()> onBackdrop);
     EmojiPanel(const EmojiPanel&) = delete;
     EmojiPanel& operator=(const EmojiPanel&) = delete;
@@ -40,7 +41,7 @@ class EmojiPanel {
     engine::MenuItemSprite* diceButton(int tag) const;
 
   private:
-    void addPhrases(engine::Node& box);
+    void addPhrases(engine::Node& box, float y);
     void addEmoji(engine::Node& box);
     void addDiceFaces(engine::Node& box);
 

@@ -7,6 +7,7 @@
 #include "match/match_ledger.h"
 #include "match/reconnect_notice.h"
 #include "match/room_dismissed_notice.h"
+#include "match/seat_avatar.h"
 #include "rules/prizes.h"
 #include "services/game_utils.h"
 #include "services/root.h"
@@ -18,7 +19,7 @@ namespace {
 /// The result overlay of a local finish waits this long, so that the place number is seen first.
 constexpr float kOwnFinishPause = 1.0f;
 /// A downloaded opponent picture fills the seat's frame at this width.
-constexpr float kSeatPictureWidth = 110;
+constexpr float kSeatPictureWidth = kSeatAvatarWidth;
 /// A result overlay shown already is rebuilt after this pause.
 constexpr float kRebuildPause = 0.2f;
 
@@ -195,6 +196,9 @@ void OnlineMatch::gameStarted(const OnlineStart& start) {
     for (int s = 0; s < options_.seats; ++s)
         if (const std::string& picture = start.picture[static_cast<std::size_t>(s)]; !picture.empty())
             board_.showSeatPicture(s, picture, kSeatPictureWidth);
+    for (int s = 0; s < options_.seats; ++s)
+        if (engine::Sprite* avatar = board_.seatAvatar(s); avatar && start.human[static_cast<std::size_t>(s)])
+            popSeatAvatar(*avatar);
     GameUtils::get()->playSFX("ludo_start.mp3");
 }
 

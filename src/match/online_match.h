@@ -20,7 +20,8 @@
 
 namespace engine {
 class Node;
-}
+class Sprite;
+}  // namespace engine
 
 namespace match {
 
@@ -44,6 +45,8 @@ class OnlineBoard {
     virtual void clearSeat(int seat) = 0;
     /// Shows a downloaded picture (a file) as a seat's avatar, `width` units wide.
     virtual void showSeatPicture(int seat, const std::string& path, float width) = 0;
+    /// The avatar of a seat in its round frame, or null where the board shows none (5 and 6 seats).
+    virtual engine::Sprite* seatAvatar(int seat) const = 0;
     /// Shows the seats that a started match plays with and hides the others.
     virtual void revealSeats(const std::array<bool, rules::kMaxSeats>& human) = 0;
     /// Stops what moves on the board (tokens, dice, arrow, delayed re-layouts).
@@ -105,6 +108,9 @@ class OnlineMatch {
     // The room.
     void gameStarted(const OnlineStart& start);
     void applySnapshot(const MatchSnapshot& snapshot);
+    /// The app went to the background: on return the room is asked for again (see needsReconnect).
+    void markForReconnect() { needsReconnect_ = true; }
+    /// Marks for reconnecting, stores the room for a rejoin and freezes the board.
     void suspend();
     void showReconnecting(bool shown);
     /// Set when the app went to the background; cleared when the room is back.

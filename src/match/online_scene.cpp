@@ -1,15 +1,61 @@
 #include "match/online_scene.h"
 
+#include <cmath>
+
+#include "engine/core/node.h"
+#include "match/match_overlays.h"
 #include "match/online_match.h"
+#include "match/rate_us_popup.h"
+#include "services/game_utils.h"
+#include "services/root.h"
 
 namespace match {
 
+float OnlineScene::storedMotionUnit() {
+    const float t = GameUtils::get()->SpeedBar;
+    return std::isfinite(t) && t > 0 ? t : 0.46f;
+}
+
+void OnlineScene::openMatch() {
+    Root::get()->loadAds(4);
+    GameUtils::get()->stopSounds();
+}
+
+void OnlineScene::addTimer() {
+    auto timer = engine::Node::make();
+    timer_ = timer.get();
+    steps_.attach(*timer_);
+    matchLayer().addChild(std::move(timer));
+}
+
+void OnlineScene::after(float seconds, std::function<void()> fn) {
+    steps_.after(seconds, std::move(fn));
+}
+
+void OnlineScene::setMatchPaused(bool paused) {
+    steps_.setPaused(paused);
+}
+
+void OnlineScene::startMatch() {
+    const GameMode mode = playMode();
+    if (mode == GameMode::VsComputer || mode == GameMode::LocalMultiplayer) {
+        GameUtils::get()->playSFX("ludo_start.mp3");
+        createPlayer();
+    } else if (online().requestRoom()) {
+        createPlayer();
+    }
+}
+
+OnlineMatch& OnlineScene::online() const {
+    return overlays().online();
+}
+
 bool OnlineScene::isPanelOpen(ScenePanel panel) const {
-    return chatPanelOpen(panel) || online().isPanelOpen(panel);
+    return overlays().isOpen(panel) || online().isPanelOpen(panel);
 }
 
 void OnlineScene::closePanel(ScenePanel panel) {
-    closeChatPanel(panel);
+    overlays().close(panel);
     online().closePanel(panel);
 }
 
@@ -27,6 +73,27 @@ void OnlineScene::endAutoPlay() {
 
 MatchServer& OnlineScene::server() {
     return online().server();
+}
+
+bool OnlineScene::rateOpened() const {
+    return overlays().rate().storeOpened();
+}
+
+void OnlineScene::suspendForReconnect() {
+    if (playMode() != GameMode::Online) return;
+    // The connection may drop while away, whatever the screen has built: the return asks for the room.
+    online().markForReconnect();
+    // Before the screen is complete there is nothing to freeze, and no match to rejoin from the lobby.
+    if (!seatsBuilt()) return;
+    online().suspend();
+}
+
+void OnlineScene::setHomeEnabled(bool enabled) {
+    overlays().setHomeEnabled(enabled);
+}
+
+void OnlineScene::showChatMessage(const ChatMessage& message) {
+    overlays().receiveChat(message);
 }
 
 int OnlineScene::waitingSlots() const {

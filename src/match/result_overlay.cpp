@@ -178,6 +178,7 @@ void ResultOverlay::addParticle() {
     engine::ParticleSystem& emitter = *particles_[static_cast<size_t>(particleIndex_)];
     emitter.setStartColor(bright());
     emitter.setEndColor(bright());
+    emitter.setTexture(kParticlePictures[static_cast<size_t>(GameUtils::get()->getRand(0, 111) % 2)]);
     const float h = layer_->contentSize().height;
     emitter.setPosition(10 + 748 * unitRandom(), h / 2 + h / 2 * unitRandom());
     emitter.resetSystem();

@@ -27,6 +27,10 @@ struct ResultOptions {
 };
 ResultOptions resultOptions(Game game);
 
+/// The two pictures that particle effects are drawn with (the fireworks here, a match's sparkles); each
+/// effect takes one of them at random.
+inline constexpr std::array<const char*, 2> kParticlePictures{"4p_board_obj_3.png", "4p_board_obj_5.png"};
+
 class ResultOverlay {
   public:
     /// `onRate` opens the rate-us popup; the overlay is built only by show().
@@ -45,13 +49,15 @@ class ResultOverlay {
     void watch();
     /// Stops the particles and their timer (EXIT and the rate-us popup, before the scene changes).
     void stopCelebration();
+    /// The particle timer (every 0.5 s while the overlay exists): restarts one emitter, in turn, at a new
+    /// place in new colours. Nothing once the overlay is gone.
+    void addParticle();
 
     engine::Layer* layer() const { return layer_.get(); }
 
   private:
     void remove();
     void addButtons();
-    void addParticle();
 
     MatchHost& host_;
     MatchLedger& ledger_;

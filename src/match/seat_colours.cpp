@@ -1,5 +1,6 @@
 #include "match/seat_colours.h"
 
+#include <algorithm>
 #include <array>
 
 namespace match {
@@ -28,6 +29,14 @@ const SeatColour& seatColour(int number) {
 
 std::string tokenPicture(int number) {
     return std::string("c_") + seatColour(number).name + ".png";
+}
+
+std::array<int, rules::kMaxSeats> onlineColours(int own, int seats) {
+    std::array<int, rules::kMaxSeats> colours{};
+    const int n = std::clamp(seats, 1, rules::kMaxSeats);
+    for (int s = 0; s < rules::kMaxSeats; ++s)
+        colours[static_cast<std::size_t>(s)] = s < n ? (std::max(own, 0) + s) % n : s;
+    return colours;
 }
 
 }  // namespace match

@@ -97,17 +97,19 @@ void WaitingRoom::buildHeader(engine::Vec2 c) {
     auto entryBox = engine::Sprite::create("textBg.png");
     entryBox->setPosition(145, h - 65);
     const engine::Size box = entryBox->contentSize();
-    // The label, the amount and the coin sit side by side across the box.
-    ui::addCaption(*entryBox, titleText(translate("Entry") + ":", 25, {-45, 0}));
-    ui::addCaption(*entryBox, titleText(setup_.entry, 25, {35, 0}));
+    // The label and the amount start at fixed places, so that a long amount grows towards the coin.
+    auto entryLabel = ui::addCaption(*entryBox, titleText(translate("Entry") + ":", 25));
+    entryLabel->setAnchorPoint({0, 0.5f});
+    entryLabel->setPosition(20, box.height / 2);
+    auto amount = ui::addCaption(*entryBox, titleText(setup_.entry, 25));
+    amount->setAnchorPoint({0, 0.5f});
+    amount->setPosition(box.width / 2 - 10, box.height / 2);
     auto coin = engine::Sprite::create("ui_coin.png");
     coin->setPosition(box.width - 30, box.height / 2);
     entryBox->addChild(coin);
     layer_->addChild(entryBox);
 
-    auto share = ui::pictureButton("btn_share.png", [this] {
-        if (actions_.share) actions_.share();
-    });
+    auto share = ui::pictureButton("btn_share.png", [this] { this->share(); });
     share->setPosition(c.x + 313, h - 160);
     auto back = ui::pictureButton("btn_back.png", [this] {
         playClick();
@@ -163,13 +165,7 @@ void WaitingRoom::buildSlots(engine::Vec2 c) {
 }
 
 void WaitingRoom::buildStart(engine::Vec2 c) {
-    start_ = ui::pictureButton("Start.png", [this] {
-        // START sends the room's start once, however often it is pressed before the answer.
-        if (startPressed_) return;
-        startPressed_ = true;
-        start_->setEnabled(false);
-        if (actions_.start) actions_.start();
-    });
+    start_ = ui::pictureButton("Start.png", [this] { pressStart(); });
     ui::Caption text = titleText(translate("START"), 35, {0, 8});
     text.font = "ObelixPro-cyr.ttf";
     const engine::Size b = start_->contentSize();
@@ -191,11 +187,7 @@ void WaitingRoom::buildLeaveConfirmation(engine::Vec2 c) {
     auto holder = engine::Node::make<engine::Layer>();
     holder->setContentSize(layer_->contentSize());
     addTapCatcher(*holder, "overlay.png", 255, [] {});
-    auto box = quitQuestionBox(
-        [this] {
-            if (actions_.leave) actions_.leave();
-        },
-        [this] { closeLeaveConfirmation(); });
+    auto box = quitQuestionBox([this] { leave(); }, [this] { closeLeaveConfirmation(); });
     box->setPosition(c);
     holder->addChild(box);
     holder->setScale(0);
@@ -270,6 +262,21 @@ void WaitingRoom::hide() {
 
 bool WaitingRoom::isShown() const {
     return layer_->isVisible();
+}
+
+void WaitingRoom::share() {
+    if (actions_.share) actions_.share();
+}
+
+void WaitingRoom::pressStart() {
+    if (startPressed_ || !start_) return;
+    startPressed_ = true;
+    start_->setEnabled(false);
+    if (actions_.start) actions_.start();
+}
+
+void WaitingRoom::leave() {
+    if (actions_.leave) actions_.leave();
 }
 
 void WaitingRoom::openLeaveConfirmation() {

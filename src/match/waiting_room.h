@@ -66,6 +66,11 @@ class WaitingRoom {
     bool isShown() const;
     bool isFriendsRoom() const { return setup_.friendsRoom; }
 
+    /// The buttons: share hands the stored room code to the host, START sends the room's start once
+    /// however often it is pressed before the answer, leave is Yes in the leave confirmation.
+    void share();
+    void pressStart();
+    void leave();
     void openLeaveConfirmation();
     void closeLeaveConfirmation();
     bool leaveConfirmationOpen() const;

@@ -65,10 +65,12 @@ void SocketUtils::myInformation(const std::string& text) {
         game.createScene(static_cast<int>(SceneId::SNLLobby), 0, 0);  // built anew with the new values
         return;
     }
-    // A match, or the board editor with its board half built, only takes the values.
-    if (inScene(SceneId::LudoMatch) || inScene(SceneId::SNLMatch) || inScene(SceneId::BoardEditor)) return;
+    // A match only takes the values.
+    if (inScene(SceneId::LudoMatch) || inScene(SceneId::SNLMatch)) return;
     data().setBoolForKey("isLogIn", true);
     data().setIntegerForKey("openMode", -1);
+    // The board editor stays, so that a half-built board is not lost; its way out leads to a lobby anyway.
+    if (inScene(SceneId::BoardEditor)) return;
     game.createScene(static_cast<int>(SceneId::LudoLobby), 0, 0);
 }
 
@@ -86,6 +88,7 @@ void SocketUtils::winCoinUpdate(const std::string& text) {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): an event handler, of the table's type
 void SocketUtils::appLatestVersion(const std::string& text) {
     if (!isConnected()) return;
     const auto latest = accepted(protocol::readLatestVersion(text), protocol::event::kLatestVersion);

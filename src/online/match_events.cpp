@@ -32,8 +32,9 @@ void applyThreePlayerRule(int seats) {
     for (int i = 0; i < seats; ++i) humans += GameUtils::get()->seatType(i) == SeatType::Human ? 1 : 0;
     if (humans != 3) return;
     for (int s = 0; s < seats; ++s) {
-        if (const auto local = localSeat(rules::ServerSeat{s}, seats))
+        if (const auto local = localSeat(rules::ServerSeat{s}, seats)) {
             storeSeatKind(*local, s < 3 ? SeatType::Human : SeatType::Empty);
+        }
     }
 }
 
@@ -86,8 +87,9 @@ void SocketUtils::otherPlayerInformation(const std::string& text) {
     if (!isOnline() || !shownMatch()) return;
     const auto players = accepted(protocol::readOtherPlayers(text), protocol::event::kOtherPlayers);
     if (!players) return;
-    for (int k = 0; k < rules::kMaxSeats; ++k)
+    for (int k = 0; k < rules::kMaxSeats; ++k) {
         data().setStringForKey(numberedKey("opID", k + 1).c_str(), players->ids[static_cast<std::size_t>(k)]);
+    }
     for (const std::string& id : players->ids) {
         if (isConnected()) getUserInfo(id);
     }
@@ -113,8 +115,9 @@ void SocketUtils::gameStart(const std::string& text) {
         if (stored.isLink()) start.picture[static_cast<std::size_t>(i)] = seatPictureFile(seat);
     }
     match->onlineGameStart(start);
-    if (GameUtils::get()->isPWF)
+    if (GameUtils::get()->isPWF) {
         data().setStringForKey("winAmount", std::to_string(rules::friendsPrize(storedEntry(), humans)));
+    }
 }
 
 void SocketUtils::dicePoint(const std::string& text) {
@@ -186,12 +189,14 @@ void SocketUtils::RoomDelete(const std::string& text) {
     leaveGame();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): an event handler, of the table's type
 void SocketUtils::SNLCoinMove(const std::string& text) {
     MatchView* match = shownSnakesMatch();
     if (!isConnected() || !isOnline() || !match || !protocol::isTrue(text)) return;
     match->onlineafterDiceTouch();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): an event handler, of the table's type
 void SocketUtils::gameIsFinish(const std::string& text) {
     if (!isConnected() || !protocol::isTrue(text) || !shownMatch()) return;
     GameUtils::get()->createScene(static_cast<int>(SceneId::LudoLobby), 0, 0);

@@ -33,17 +33,23 @@ void SocketUtils::userInformation(const std::string& text) {
     if (!isOnline()) return;
     const auto info = accepted(protocol::readUserInfo(text), protocol::event::kUserInfo);
     if (!info) return;
-    spdlog::debug("profile of \"{}\": {}, picture \"{}\", country {}", info->id, info->name, info->pic.text,
+    spdlog::debug(R"(profile of "{}": {}, picture "{}", country {})", info->id, info->name, info->pic.text,
                   info->country);
     if (info->id == "0") return;
     MatchView* match = shownMatch();
     const int seats = match ? seatsOf(*match) : 4;
 
-    if (match && info->id != data().getStringForKey("myID", "") && GameUtils::get()->isPWF && !isVsF) {
+    if ((match != nullptr) && info->id != data().getStringForKey("myID", "") && GameUtils::get()->isPWF &&
+        !isVsF) {
         const WaitingPlayer player{info->id, info->name, builtInAvatar(info->pic.text)};
-        if (const auto slot = match->takeWaitingSlot(player); slot && info->pic.isLink()) picSlotNo = *slot;
+        if (const auto slot = match->takeWaitingSlot(player); slot && info->pic.longerThanNumber()) {
+            picSlotNo = *slot;
+        }
     }
 
+    // The four-seat board shows a built-in avatar or a download; the larger boards keep theirs but for a
+    // picture link.
+    const bool fetched = seats == 4 ? info->pic.longerThanNumber() : info->pic.isLink();
     for (int player = 1; player <= seats; ++player) {
         if (data().getStringForKey(numberedKey("opID", player).c_str(), "") != info->id) continue;
         storeProfile(player, *info);
@@ -52,11 +58,10 @@ void SocketUtils::userInformation(const std::string& text) {
         if (match) {
             OpponentInfo shown{*seat,      info->id,    info->name,    std::nullopt, info->country,
                                info->coin, info->lvlNo, info->winGame, info->winRate};
-            // Five- and six-seat boards keep their avatars; only a picture link changes them.
-            if (seats == 4 && !info->pic.isLink()) shown.avatar = builtInAvatar(info->pic.text);
+            if (seats == 4 && !fetched) shown.avatar = builtInAvatar(info->pic.text);
             match->showOpponent(shown);
         }
-        if (info->pic.isLink()) {
+        if (fetched) {
             picPlayerNo = seat->value;
             FBUtils::get()->updateWithUrl(info->pic.text, "player" + std::to_string(seat->value) + ".png");
         }

@@ -41,7 +41,7 @@ MatchSnapshot::Face storedFace(rules::ServerSeat server, rules::LocalSeat seat) 
     face.name = data().getStringForKey(numberedKey("opName", server.value + 1).c_str(), "");
     const protocol::Avatar pic{data().getStringForKey(numberedKey("opPic", server.value + 1).c_str(), "")};
     face.avatar = builtInAvatar(pic.text);
-    if (pic.isLink()) face.picture = seatPictureFile(seat);
+    if (pic.longerThanNumber()) face.picture = seatPictureFile(seat);
     return face;
 }
 

@@ -49,16 +49,17 @@ protocol::Avatar profileAvatar() {
         return {link};
     }
     if (engine::Director::exists()) {
-        if (engine::Scene* scene = engine::Director::instance().runningScene())
+        if (engine::Scene* scene = engine::Director::instance().runningScene()) {
             scene->runAction(engine::act::sequence(
                 engine::act::delay(1), engine::act::call([] { FBUtils::get()->getProfilePicUrl(); })));
+        }
     }
     return {"1"};
 }
 
 }  // namespace
 
-bool SocketUtils::send(std::string_view event, const std::string& payload) {
+bool SocketUtils::send(std::string_view event, const std::string& payload) const {
     if (!isConnected()) {
         spdlog::debug("\"{}\" dropped: not connected", event);
         return false;
@@ -100,7 +101,7 @@ void SocketUtils::logIn(const std::string& payload) {
 }
 
 void SocketUtils::logIn(const protocol::LogIn& login) {
-    if (send(login.kEvent, protocol::write(login))) spdlog::debug("login sent");
+    if (send(protocol::LogIn::kEvent, protocol::write(login))) spdlog::debug("login sent");
 }
 
 void SocketUtils::updateAllUserDataWhenConnectToInterNet() {
@@ -115,19 +116,21 @@ void SocketUtils::updateAllUserDataWhenConnectToInterNet() {
     all.SVCW = data().getIntegerForKey("SvsCompWin", 0);
     all.STVC = data().getIntegerForKey("StotalPlayVsComp", 0);
     all.coin = data().getIntegerForKey("Coin", 0);
-    if (send(all.kEvent, protocol::write(all))) data().setBoolForKey("isUpdateData", false);
+    if (send(protocol::UpdateAllUserData::kEvent, protocol::write(all))) {
+        data().setBoolForKey("isUpdateData", false);
+    }
 }
 
 void SocketUtils::play(int roomSize, protocol::Game game) {
     isVsF = false;
     const auto room = roomRequest<protocol::Play>(roomSize, game);
-    send(room.kEvent, protocol::write(room));
+    send(protocol::Play::kEvent, protocol::write(room));
 }
 
 void SocketUtils::createRoom(int roomSize, protocol::Game game) {
     isVsF = false;
     const auto room = roomRequest<protocol::CreateRoom>(roomSize, game);
-    send(room.kEvent, protocol::write(room));
+    send(protocol::CreateRoom::kEvent, protocol::write(room));
 }
 
 void SocketUtils::joinRoom(const std::string& code, protocol::Game game) {
@@ -137,88 +140,90 @@ void SocketUtils::joinRoom(const std::string& code, protocol::Game game) {
     join.PM = game;
     join.coin = data().getIntegerForKey("Coin", 0);
     // The answer starts the game that asked, whichever lobby is on screen by then.
-    if (send(join.kEvent, protocol::write(join))) pendingJoin_ = game;
+    if (send(protocol::JoinRoom::kEvent, protocol::write(join))) pendingJoin_ = game;
 }
 
 void SocketUtils::vsFPlay() {
     const protocol::FriendPlay start{data().getStringForKey("roomID", " ")};
-    send(start.kEvent, protocol::write(start));
+    send(protocol::FriendPlay::kEvent, protocol::write(start));
 }
 
 void SocketUtils::ReConnectToRoom() {
     if (MatchView* match = online_match::shownMatch()) match->showReconnecting(false);
     const protocol::ReconnectToRoom back{storedRoomSeat()};
-    if (send(back.kEvent, protocol::write(back))) data().setBoolForKey("isReconnecting", true);
+    if (send(protocol::ReconnectToRoom::kEvent, protocol::write(back))) {
+        data().setBoolForKey("isReconnecting", true);
+    }
 }
 
 void SocketUtils::isRoomThere() {
     const protocol::IsRoomThere check{storedRoomSeat()};
-    send(check.kEvent, protocol::write(check));
+    send(protocol::IsRoomThere::kEvent, protocol::write(check));
 }
 
 void SocketUtils::leaveGame() {
     const protocol::LeaveGame leave{storedRoomSeat()};
-    if (send(leave.kEvent, protocol::write(leave))) forgetRoom();
+    if (send(protocol::LeaveGame::kEvent, protocol::write(leave))) forgetRoom();
 }
 
 void SocketUtils::leaveRoomvsFriend() {
     const protocol::LeaveFriendRoom leave{storedRoomSeat()};
-    if (send(leave.kEvent, protocol::write(leave))) forgetRoom();
+    if (send(protocol::LeaveFriendRoom::kEvent, protocol::write(leave))) forgetRoom();
 }
 
 void SocketUtils::diceTouch() {
     const protocol::Dice dice{data().getStringForKey("roomID", " ")};
-    send(dice.kEvent, protocol::write(dice));
+    send(protocol::Dice::kEvent, protocol::write(dice));
 }
 
 void SocketUtils::coinTouch(rules::ServerSeat seat, rules::TokenIndex token) {
     const protocol::CoinTouch touch{data().getStringForKey("roomID", " "), seat, token};
-    send(touch.kEvent, protocol::write(touch));
+    send(protocol::CoinTouch::kEvent, protocol::write(touch));
 }
 
 void SocketUtils::updateIsAuto(rules::ServerSeat seat) {
     const protocol::UpdateIsAuto back{data().getStringForKey("roomID", " "), seat};
-    send(back.kEvent, protocol::write(back));
+    send(protocol::UpdateIsAuto::kEvent, protocol::write(back));
 }
 
 void SocketUtils::sendMsg(const protocol::SendMessage& message) {
-    send(message.kEvent, protocol::write(message));
+    send(protocol::SendMessage::kEvent, protocol::write(message));
 }
 
 void SocketUtils::getUserInfo(const std::string& id) {
     const protocol::GetUserInfo ask{id};
-    send(ask.kEvent, protocol::write(ask));
+    send(protocol::GetUserInfo::kEvent, protocol::write(ask));
 }
 
 void SocketUtils::getLeaderBoardDetails() {
     const protocol::GetLeaderBoard ask;
-    send(ask.kEvent, protocol::write(ask));
+    send(protocol::GetLeaderBoard::kEvent, protocol::write(ask));
 }
 
 void SocketUtils::updateVsCPUwinAndPlay(int played, int won, protocol::Game game) {
     const protocol::UpdateVsComputer counts{myId(), played, won, game == protocol::Game::Ludo};
     spdlog::debug("games against the computer: {} played, {} won", played, won);
-    report(counts.kEvent, protocol::write(counts));
+    report(protocol::UpdateVsComputer::kEvent, protocol::write(counts));
 }
 
 void SocketUtils::updatePlayerName(const std::string& name) {
     const protocol::UpdateName update{myId(), name};
-    report(update.kEvent, protocol::write(update));
+    report(protocol::UpdateName::kEvent, protocol::write(update));
 }
 
 void SocketUtils::updateLvlNo(int level) {
     const protocol::UpdateLevel update{myId(), level};
-    report(update.kEvent, protocol::write(update));
+    report(protocol::UpdateLevel::kEvent, protocol::write(update));
 }
 
 void SocketUtils::updatePlayerCoin(int coins) {
     const protocol::UpdateCoin update{myId(), coins};
-    report(update.kEvent, protocol::write(update));
+    report(protocol::UpdateCoin::kEvent, protocol::write(update));
 }
 
 void SocketUtils::updatePlayerCountry(int country) {
     const protocol::UpdateCountry update{myId(), country};
-    report(update.kEvent, protocol::write(update));
+    report(protocol::UpdateCountry::kEvent, protocol::write(update));
 }
 
 void SocketUtils::updatePlayerProfilePic(const std::string& payload) {
@@ -233,5 +238,5 @@ void SocketUtils::updatePlayerProfilePic(const std::string& payload) {
 
 void SocketUtils::FBFriendList(const std::string& text) {
     const protocol::FriendList list{text};
-    send(list.kEvent, protocol::write(list));
+    send(protocol::FriendList::kEvent, protocol::write(list));
 }

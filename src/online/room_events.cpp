@@ -32,8 +32,9 @@ bool friendsRoomFits(int seats, protocol::Game game) {
 
 /// The joiner's seats: the room's are human, the rest empty.
 void storeJoinedSeats(int roomSeats) {
-    for (int i = 0; i < rules::kMaxSeats; ++i)
+    for (int i = 0; i < rules::kMaxSeats; ++i) {
         online_match::storeSeatKind(rules::LocalSeat{i}, i < roomSeats ? SeatType::Human : SeatType::Empty);
+    }
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ SocketUtils::SocketUtils() {
 }
 
 SocketUtils* SocketUtils::get() {
-    if (!SocketObject) SocketObject = new SocketUtils();  // lives for the whole process
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): lives for the whole process
+    if (!SocketObject) SocketObject = new SocketUtils();
     return SocketObject;
 }
 
@@ -64,6 +65,7 @@ bool SocketUtils::isConnected() const {
     return client && client->isConnected();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): runs the handlers, which change this object
 void SocketUtils::poll() {
     if (client) client->poll();
 }
@@ -90,8 +92,7 @@ void SocketUtils::probe(bool askedByPlayer) {
     request.url = url;
     request.timeoutSeconds = kProbeTimeout;
     request.maxBytes = 1 << 20;
-    probe_ = httpClient().get(std::move(request),
-                              [this](const net::HttpResponse& r) { onHttpRequestCompleted(r); });
+    probe_ = httpClient().get(request, [this](const net::HttpResponse& r) { onHttpRequestCompleted(r); });
 }
 
 void SocketUtils::onHttpRequestCompleted(const net::HttpResponse& response) {
@@ -106,8 +107,9 @@ void SocketUtils::onHttpRequestCompleted(const net::HttpResponse& response) {
     MatchView* match = online_match::shownMatch();
     if (match && isConnected()) {
         // The connection held while the app was away: only the room needs rejoining.
-        if (match->gameMode() == static_cast<int>(GameMode::Online) && match->needsReconnect())
+        if (match->gameMode() == static_cast<int>(GameMode::Online) && match->needsReconnect()) {
             ReConnectToRoom();
+        }
         return;
     }
     connect();
@@ -188,10 +190,11 @@ void SocketUtils::registerOwnEvents() {
 void SocketUtils::onSocketConnect(const std::string& text) {
     if (!isConnected() || !protocol::isTrue(text)) return;
     UserData& data = *UserData::get();
-    if (online_core::shownOnlineMatch())
+    if (online_core::shownOnlineMatch()) {
         ReConnectToRoom();  // the snapshot that answers counts the player as online
-    else
+    } else {
         data.setBoolForKey("isOnline", true);
+    }
     if (runningScene()) {
         if (LobbyView* lobby = online_core::shownLobby()) lobby->openPendingOnlinePanel();
     }
@@ -217,8 +220,9 @@ void SocketUtils::onMessage(const std::string&) {}
 void SocketUtils::onClose() {
     spdlog::debug("the game server connection closed");
     probe(false);
-    if (MatchView* match = online_core::shownOnlineMatch())
+    if (MatchView* match = online_core::shownOnlineMatch()) {
         match->onlineSetDiceEnabled(false);  // until the server gives the turn again
+    }
 }
 
 void SocketUtils::onError(const std::string& text) {

@@ -191,7 +191,7 @@ class SocketUtils final : public ServerLink {
     void scheduleRetry();
     void cancelRetry();
     /// Sends one event; false when not connected or the client refused it.
-    bool send(std::string_view event, const std::string& payload);
+    bool send(std::string_view event, const std::string& payload) const;
     /// Sends a report of coins, profile or statistics; dropped, it flags the profile for the next connection.
     void report(std::string_view event, const std::string& payload);
     /// Forgets the stored room: its id, the own seat, the opponents and "ReJoin".

@@ -237,7 +237,7 @@ def game_over(d):
 
 
 def pieces(nodes):
-    """Each colour's pictures in drawing order: its seat badge first, then its tokens."""
+    """Each colour's tokens in drawing order (online the seats show avatars, not token pictures)."""
     by_colour = {}
     for n in nodes:
         m = TOKEN.match(n["picture"])
@@ -248,17 +248,21 @@ def pieces(nodes):
 
 def board(nodes):
     """The tokens per colour as sorted positions, or None while no board is shown."""
-    seats = {c: sorted(n["tag"] for n in ns[1:]) for c, ns in pieces(nodes).items() if len(ns) > 1}
+    seats = {c: sorted(n["tag"] for n in ns) for c, ns in pieces(nodes).items()}
     return seats or None
 
 
 def corner_order(nodes):
-    """Colours of the seat badges in clockwise order from the local player's corner."""
-    badges = {}
+    """Colours of the seats in clockwise order from the local player's corner, told by a token that waits
+    in its seat's corner (tag -1); None while some colour has no token waiting."""
+    corners = {}
     for c, ns in pieces(nodes).items():
-        corner = (1 if ns[0]["x"] > 384 else -1, 1 if ns[0]["y"] > 512 else -1)
-        badges[CORNERS.index(corner)] = c
-    return [badges[k] for k in sorted(badges)]
+        waiting = [n for n in ns if n["tag"] == -1]
+        if not waiting:
+            return None
+        corner = (1 if waiting[0]["x"] > 384 else -1, 1 if waiting[0]["y"] > 512 else -1)
+        corners[CORNERS.index(corner)] = c
+    return [corners[k] for k in sorted(corners)]
 
 
 # Where a place's name stands from its picture; the rows below the podium are told apart by their x.

@@ -39,8 +39,8 @@ TEST(ColourList, ItsWindowEndsInsideThePanelsFrame) {
         auto picture = engine::Node::make<engine::Node>();
         picture->setContentSize({width, 540});
         lobby::ColourList colours(*picture);
-        // Coins are items of the list's inner container: the list is their grandparent.
-        const engine::Node* list = colours.button(0).parent()->parent();
+        // A coin stands in its item, an item of the list's inner container.
+        const engine::Node* list = colours.button(0).parent()->parent()->parent();
         ASSERT_NE(list, nullptr);
         EXPECT_GE(list->position().x, 20) << width;
         EXPECT_LE(list->position().x + list->contentSize().width, width - 20) << width;

@@ -5,9 +5,10 @@
 
 #include <set>
 
-#include "../app/app_fixture.h"
+#include "../match/scene_fixture.h"
 #include "engine/core/director.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/particle_system.h"
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/menu_item.h"
 #include "ludo/match/dice_view.h"
@@ -28,7 +29,7 @@ struct Seating {
     std::array<SeatType, 6> kinds;
 };
 
-class LudoMatch : public AppFixture {
+class LudoMatch : public match::testing::SceneFixture {
   protected:
     GamePlay* start(int mode, const Seating& seating, RuleMode rule, engine::Size size = {768, 1024}) {
         boot(size);
@@ -52,19 +53,7 @@ class LudoMatch : public AppFixture {
         frames(1);
         return match();
     }
-    static GamePlay* match() {
-        engine::Scene* scene = engine::Director::instance().runningScene();
-        for (const auto& child : scene->children())
-            if (auto* gp = dynamic_cast<GamePlay*>(child.get())) return gp;
-        return nullptr;
-    }
-    void tap(const engine::Node& node) {
-        const engine::Size s = node.contentSize();
-        const engine::Vec2 at = node.convertToWorldSpace({s.width / 2, s.height / 2});
-        auto& director = engine::Director::instance();
-        director.touchBegan(at);
-        director.touchEnded(at);
-    }
+    static GamePlay* match() { return runningMatch<GamePlay>(); }
     /// Steps until no token moves any more (a captured token may still walk home when a turn begins).
     void settle(const GamePlay& gp) {
         for (int i = 0; i < 600; ++i) {
@@ -167,15 +156,47 @@ TEST_F(LudoMatch, TwoLocalPlayersSitOppositeWithTheSecondPlayersColourAndABotNam
     EXPECT_EQ(gp->tokens()->token(2, 0)->picture(), "c_blue.png");
 }
 
-TEST_F(LudoMatch, ATapOnTheRuleBadgeOpensTheRulesHelpAndATokenTapBeforeTheFirstTurnDoesNothing) {
+TEST_F(LudoMatch, TapsOnTheRuleBadgeAndTheTokensWaitForTheFirstTurnThenTheBadgeOpensTheRulesHelp) {
     GamePlay* gp = start(0, {"compTotalPlayer", 2, {H, C, C, C, C, E}}, RuleMode::Arrow);
+    ASSERT_EQ(gp->rulesState().current.value, 0) << "the rules name the first seat at once";
     tap(*gp->tokens()->token(0, 0));
+    tap(gp->modeBadge()->node());
+    frames(2);
     EXPECT_FALSE(gp->awaitsChoice());
+    EXPECT_FALSE(gp->rulesHelpOpen()) << "the first turn begins 1.2 T after the board is drawn";
     frames(60);
     ASSERT_FALSE(gp->rulesHelpOpen());
     tap(gp->modeBadge()->node());
     frames(30);
     EXPECT_TRUE(gp->rulesHelpOpen());
+}
+
+TEST_F(LudoMatch, TheFirstCaptureInTheQuickModeBurstsOnTheSeatsBlockInOneOfTheTwoSparklePictures) {
+    GamePlay* gp = start(0, {"compTotalPlayer", 1, {H, C, C, C, E, E}}, RuleMode::Quick);
+    const engine::Node& board = *gp->tokens()->token(0, 0)->parent();
+    int seat = -1;
+    // No seat of a Quick match gets home without a capture.
+    for (int i = 0; i < 400000 && seat < 0 && !gp->isGameOver(); ++i) {
+        const rules::ludo::Game& game = gp->rulesState();
+        if (gp->awaitsRoll()) tap(gp->dice()->button());
+        if (gp->awaitsChoice()) tap(*gp->tokens()->token(game.current.value, game.movable.first().value));
+        app_->runtime().frame(1.0 / 30, false);
+        for (int s = 0; s < 4; ++s)
+            if (gp->rulesState().table.hasCaptured[static_cast<std::size_t>(s)]) seat = s;
+    }
+    ASSERT_GE(seat, 0);
+    seconds(0.5f);  // a roll with one movable token decides its move 1.2 T before showing it
+    const engine::Vec2 block = gp->frame().column(seat, 0);
+    int onBlock = 0;
+    for (const auto& child : board.children()) {
+        const auto* effect = dynamic_cast<const engine::ParticleSystem*>(child.get());
+        if (!effect) continue;
+        EXPECT_TRUE(effect->description().texture == "4p_board_obj_3.png" ||
+                    effect->description().texture == "4p_board_obj_5.png")
+            << effect->description().texture;
+        onBlock += effect->position().distance(block) < 0.5f;
+    }
+    EXPECT_EQ(onBlock, 1);
 }
 
 TEST_F(LudoMatch, CreatingThePlayersTwiceChangesNothing) {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "../app/app_fixture.h"
 #include "../match/online_recorder.h"
+#include "../match/scene_fixture.h"
 #include "engine/core/director.h"
 #include "engine/io/files.h"
 #include "engine/nodes/label.h"
@@ -28,14 +28,14 @@ using rules::TokenIndex;
 using rules::ludo::TokenPos;
 using Sent = std::vector<std::string>;
 
-class LudoOnline : public AppFixture {
+class LudoOnline : public match::testing::SceneFixture {
   protected:
     /// A random room of two, the local player on seat 0 and the opponent opposite.
-    GamePlay* start(bool rejoin = false) {
+    GamePlay* start(bool rejoin = false, RuleMode rule = RuleMode::Classic) {
         boot();
         GameUtils& g = *GameUtils::get();
         g.SpeedBar = 0.2f;
-        g.ruleMode = 0;
+        g.ruleMode = static_cast<int>(rule);
         g.isPWF = g.isPWFJoiner = g.isRejoinInGame = false;
         g.playerMode = {0, 2, 0, 2, 2, 2};
         UserData& data = *UserData::get();
@@ -49,11 +49,7 @@ class LudoOnline : public AppFixture {
         frames(1);
         return match();
     }
-    static GamePlay* match() {
-        for (const auto& child : engine::Director::instance().runningScene()->children())
-            if (auto* gp = dynamic_cast<GamePlay*>(child.get())) return gp;
-        return nullptr;
-    }
+    static GamePlay* match() { return runningMatch<GamePlay>(); }
     /// "roomName" and "GS" for the two seats.
     static void seatAndStart(GamePlay& gp) {
         gp.createPlayer();
@@ -66,9 +62,6 @@ class LudoOnline : public AppFixture {
     static void tap(GamePlay& gp, const engine::Node& node) {
         const engine::Size s = node.contentSize();
         gp.onTouchEnded(gp.convertToNodeSpace(node.convertToWorldSpace({s.width / 2, s.height / 2})));
-    }
-    void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 30); ++i) app_->runtime().frame(1.0 / 30, false);
     }
     match::TurnRing& ring(GamePlay& gp) { return *gp.online().ring(); }
 
@@ -173,8 +166,10 @@ int placeLabels(const engine::Node& node, const std::string& text) {
 }
 
 TEST_F(LudoOnline, ASnapshotSetsTheWholeMatchAndTwiceIsNoMoreThanOnce) {
-    GamePlay& gp = *start(true);
+    GamePlay& gp = *start(true, RuleMode::Arrow);
     EXPECT_EQ(server_.take(), Sent{"RC"});
+    EXPECT_EQ(gp.modeBadge()->mode(), RuleMode::Classic) << "the rule waits for the snapshot";
+    EXPECT_EQ(GameUtils::get()->ruleMode, 0);
     EXPECT_FALSE(UserData::get()->getBoolForKey("isOnline", true));
     ASSERT_NE(gp.tokens(), nullptr) << "a rejoin lays out the seats at once";
     gp.onlineSetDiceColor(LocalSeat{0});
@@ -206,6 +201,7 @@ TEST_F(LudoOnline, EventsBeforeTheSeatsExistAreIgnored) {
     gp.suspendForReconnect();
     EXPECT_EQ(gp.tokens(), nullptr);
     EXPECT_FALSE(UserData::get()->getBoolForKey("ReJoin", false)) << "nothing to come back to yet";
+    EXPECT_TRUE(gp.needsReconnect()) << "the room is asked for again on return all the same";
 }
 
 TEST_F(LudoOnline, DownloadedPicturesFillTheirSeatsFrame) {
@@ -219,6 +215,7 @@ TEST_F(LudoOnline, DownloadedPicturesFillTheirSeatsFrame) {
     start.human = {true, false, true, false, false, false};
     start.picture[2] = picture.string();
     gp.onlineGameStart(start);
+    seconds(3.2f);  // the start's pop ends at the frame's width
     const engine::Sprite* avatar = gp.seatPanel()->avatar(2);
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->picture(), picture.string());

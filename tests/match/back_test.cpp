@@ -44,16 +44,21 @@ class Back : public MatchFixture {
 
 TEST_F(Back, TheKeyOpensAndClosesTheQuitPopupOnceASecond) {
     build();
+    GameUtils::get()->isSFXEnable = true;
     press();
+    EXPECT_EQ(audio_->takePlayed(), std::vector<std::string>{"click.mp3"});
     wait(0.3);
     EXPECT_TRUE(quit->isOpen());
     EXPECT_FLOAT_EQ(quit->layer().scale(), 1);
-    press();  // within the second: ignored
+    press();  // within the second: not delivered at all
+    back->keyReleased(engine::Key::Enter);
     EXPECT_TRUE(quit->isOpen());
+    EXPECT_TRUE(audio_->takePlayed().empty()) << "not even a click";
     wait(1.0);
     press();
     EXPECT_FALSE(quit->isOpen());
     EXPECT_EQ(GameUtils::get()->curScene, static_cast<int>(SceneId::LudoMatch)) << "closing never leaves";
+    GameUtils::get()->isSFXEnable = false;
 }
 
 TEST_F(Back, TheKeyWorksAgainAfterAReturnFromTheBackground) {

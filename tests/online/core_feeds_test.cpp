@@ -54,8 +54,9 @@ TEST_F(Feeds, AcceptedLudoJoinSeatsChargesAndStartsTheLudoMatch) {
     EXPECT_EQ(store().getIntegerForKey("pwfTotalPlayer", 0), 1);
     EXPECT_EQ(store().getStringForKey("entryAmount", ""), "2000");
     EXPECT_EQ(GameUtils::get()->ruleMode, 1);
-    for (int seat = 0; seat < 6; ++seat)
+    for (int seat = 0; seat < 6; ++seat) {
         EXPECT_EQ(GameUtils::get()->seatType(seat), seat < 5 ? SeatType::Human : SeatType::Empty) << seat;
+    }
     EXPECT_TRUE(GameUtils::get()->isPWFJoiner);
     EXPECT_FALSE(store().getBoolForKey("ReJoin", true));
     EXPECT_FALSE(client().isVsF);
@@ -141,21 +142,28 @@ TEST_F(Feeds, OwnProfileReplacesTheStoredOneAndOpensTheLudoLobby) {
     EXPECT_THAT(routed_, ElementsAre("1,0"));
 }
 
-TEST_F(Feeds, OwnProfileInTheEditorOrAMatchOnlyStoresAndInTheSnakesLobbyRebuildsIt) {
+TEST_F(Feeds, OwnProfileInTheEditorOrAMatchStaysThereAndInTheSnakesLobbyRebuildsIt) {
     struct Case {
         SceneId scene;
         std::vector<std::string> routes;
+        bool signedIn;  ///< "isLogIn" set and "openMode" -1
     };
-    const Case cases[] = {{SceneId::BoardEditor, {}}, {SceneId::SNLMatch, {}}, {SceneId::SNLLobby, {"7,0"}}};
+    const Case cases[] = {{SceneId::BoardEditor, {}, true},
+                          {SceneId::SNLMatch, {}, false},
+                          {SceneId::LudoMatch, {}, false},
+                          {SceneId::SNLLobby, {"7,0"}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.scene));
         routed_.clear();
+        store().setBoolForKey("isLogIn", false);
+        store().setIntegerForKey("openMode", 2);
         GameUtils::get()->curScene = static_cast<int>(c.scene);
         client().myInformation(R"({"id":"acc-9","name":"Ira","pic":"5","coin":700})");
         EXPECT_EQ(store().getIntegerForKey("Coin", 0), 700);
         EXPECT_EQ(store().getIntegerForKey("ProfileImgNo", 0), 5);
         EXPECT_EQ(routed_, c.routes);
-        EXPECT_FALSE(store().getBoolForKey("isLogIn", true));
+        EXPECT_EQ(store().getBoolForKey("isLogIn", false), c.signedIn);
+        EXPECT_EQ(store().getIntegerForKey("openMode", 0), c.signedIn ? -1 : 2);
     }
 }
 
@@ -265,10 +273,11 @@ TEST_F(Feeds, PlayerLeavingTheWaitingRoomFreesTheSlotAndOnlyTheHostsStartFollows
         CoreMatch& match = showMatch(SceneId::SNLMatch);
         store().setIntegerForKey("myNo", own);
         client().thisPlayerLeaveGame(R"({"id":"pub-3","BS":true})");
-        if (own == 0)
+        if (own == 0) {
             EXPECT_THAT(match.calls, ElementsAre("start on", "free pub-3"));
-        else
+        } else {
             EXPECT_THAT(match.calls, ElementsAre("free pub-3"));
+        }
     }
 }
 

@@ -28,16 +28,19 @@ void OnlineCore::SetUp() {
     game.isPWF = game.isPWFJoiner = game.isRejoinInGame = false;
     game.isLudoLobby = true;
     game.latestVersion = 1.0f;
-    for (const char* key : {"isOnline", "isUpdateData", "isLogIn", "isReconnecting", "ReJoin", "isChangePic"})
+    for (const char* key :
+         {"isOnline", "isUpdateData", "isLogIn", "isReconnecting", "ReJoin", "isChangePic"}) {
         store().setBoolForKey(key, false);
+    }
     store().setStringForKey("myID", "me-1");
     store().setStringForKey("PlayerName", "Asha");
     store().setStringForKey("roomID", " ");
     store().setStringForKey("entryAmount", "0");
     store().setIntegerForKey("myNo", -1);
     for (const char* key : {"Coin", "totalPlayVsF", "StotalPlayVsF", "vsOMPWin", "vsOVsFWin", "SvsOMPWin",
-                            "SvsOVsFWin", "pwfTotalPlayer", "Country"})
+                            "SvsOVsFWin", "pwfTotalPlayer", "Country"}) {
         store().setIntegerForKey(key, 0);
+    }
     store().setIntegerForKey("ProfileImgNo", 3);
     store().setIntegerForKey("MyLvl", 1);
     AppConfig::instance().serverUrl.clear();
@@ -132,8 +135,9 @@ void OnlineCore::serverSends(std::string_view event, std::string_view data) {
 
 std::vector<std::string> OnlineCore::received(std::string_view event) const {
     std::vector<std::string> texts;
-    for (const auto& [name, text] : events_)
+    for (const auto& [name, text] : events_) {
         if (name == event) texts.push_back(text);
+    }
     return texts;
 }
 

@@ -31,17 +31,17 @@ class CoreLobby : public engine::Layer, public LobbyView {
     void showCoins(const std::string&) override {}
     engine::Node* coinAnchor() override { return nullptr; }
     engine::Node* lobbyLayer() override { return this; }
-    void openPendingOnlinePanel() override { calls.push_back("pending panel"); }
-    void showNoNetwork() override { calls.push_back("no network"); }
-    void showRejoinPopup(bool ludo) override { calls.push_back(ludo ? "rejoin ludo" : "rejoin snakes"); }
-    void hideRejoinPopup() override { calls.push_back("rejoin hidden"); }
+    void openPendingOnlinePanel() override { calls.emplace_back("pending panel"); }
+    void showNoNetwork() override { calls.emplace_back("no network"); }
+    void showRejoinPopup(bool ludo) override { calls.emplace_back(ludo ? "rejoin ludo" : "rejoin snakes"); }
+    void hideRejoinPopup() override { calls.emplace_back("rejoin hidden"); }
     void joinRefused(const std::string& text) override { calls.push_back("refused " + text); }
-    void startJoinedSnakesMatch() override { calls.push_back("start snakes"); }
+    void startJoinedSnakesMatch() override { calls.emplace_back("start snakes"); }
     void showLeaderboard(const std::vector<LeaderboardRow>& shown) override {
         rows = shown;
-        calls.push_back("rows");
+        calls.emplace_back("rows");
     }
-    void latestVersionKnown() override { calls.push_back("version"); }
+    void latestVersionKnown() override { calls.emplace_back("version"); }
 
     std::vector<std::string> calls;
     std::vector<LeaderboardRow> rows;
@@ -59,15 +59,15 @@ class CoreMatch : public engine::Layer, public MatchView {
     int matchScene() const override { return static_cast<int>(scene); }
     int lobbyScene() const override { return static_cast<int>(SceneId::LudoLobby); }
     bool needsReconnect() const override { return reconnect; }
-    void showReconnecting(bool shown) override { calls.push_back(shown ? "reconnecting" : "reconnected"); }
-    void onlineSetDiceEnabled(bool on) override { calls.push_back(on ? "dice on" : "dice off"); }
+    void showReconnecting(bool shown) override { calls.emplace_back(shown ? "reconnecting" : "reconnected"); }
+    void onlineSetDiceEnabled(bool on) override { calls.emplace_back(on ? "dice on" : "dice off"); }
     void onlineGameStart(const OnlineStart& start) override {
         std::string humans;
         for (int seat = 0; seat < 4; ++seat) humans += start.human[static_cast<size_t>(seat)] ? 'H' : '-';
         calls.push_back("start " + humans);
     }
     void freeWaitingSlot(const std::string& id) override { calls.push_back("free " + id); }
-    void setStartEnabled(bool on) override { calls.push_back(on ? "start on" : "start off"); }
+    void setStartEnabled(bool on) override { calls.emplace_back(on ? "start on" : "start off"); }
 
     SceneId scene = SceneId::LudoMatch;
     bool reconnect = false;

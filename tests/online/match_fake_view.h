@@ -22,13 +22,13 @@ class RecordingMatch : public engine::Layer, public MatchView {
     int matchScene() const override { return static_cast<int>(scene); }
     int lobbyScene() const override { return static_cast<int>(SceneId::LudoLobby); }
 
-    void createPlayer() override { calls.push_back("createPlayer"); }
+    void createPlayer() override { calls.emplace_back("createPlayer"); }
     void showRoomCode(const std::string& code) override { calls.push_back("roomCode " + code); }
     void onlineGameStart(const OnlineStart& s) override {
         start = s;
-        calls.push_back("start");
+        calls.emplace_back("start");
     }
-    void resetTurnRing() override { calls.push_back("ringReset"); }
+    void resetTurnRing() override { calls.emplace_back("ringReset"); }
     void onlineSetDiceEnabled(bool on) override {
         calls.push_back(fmt::format("dice {}", on ? "on" : "off"));
     }
@@ -40,16 +40,16 @@ class RecordingMatch : public engine::Layer, public MatchView {
     void onlineCheckCoinMovePosiblity(rules::ludo::TokenMask movable) override {
         calls.push_back(fmt::format("movable {:04b}", movable.bits()));
     }
-    void onlineStartTurnRing() override { calls.push_back("ringStart"); }
+    void onlineStartTurnRing() override { calls.emplace_back("ringStart"); }
     void onlinePlayerCoinTouch(rules::LocalSeat seat, rules::TokenIndex token) override {
         calls.push_back(fmt::format("move {} {}", seat.value, token.value));
     }
-    void onlineafterDiceTouch() override { calls.push_back("snakesMove"); }
+    void onlineafterDiceTouch() override { calls.emplace_back("snakesMove"); }
     void onlinePlayerWin(const OnlineFinish& f) override { calls.push_back(finish("win", f)); }
     void onlinePlayerLeave(const OnlineFinish& f) override { calls.push_back(finish("leave", f)); }
     void onlineResult(const OnlineFinish& f) override { calls.push_back(finish("result", f)); }
-    void showRoomDismissed() override { calls.push_back("dismissed"); }
-    void setIsAuto() override { calls.push_back("auto"); }
+    void showRoomDismissed() override { calls.emplace_back("dismissed"); }
+    void setIsAuto() override { calls.emplace_back("auto"); }
     void showChatMessage(const ChatMessage& m) override {
         calls.push_back(fmt::format("chat {} {}: {}{}", m.seat.value, m.name, m.text,
                                     m.pictureFrame.empty() ? "" : "[" + m.pictureFrame + "]"));
@@ -72,10 +72,10 @@ class RecordingMatch : public engine::Layer, public MatchView {
         }
         return std::nullopt;
     }
-    void onlineRejoined() override { calls.push_back("rejoined"); }
+    void onlineRejoined() override { calls.emplace_back("rejoined"); }
     void applySnapshot(const MatchSnapshot& s) override {
         snapshots.push_back(s);
-        calls.push_back("snapshot");
+        calls.emplace_back("snapshot");
     }
     void rebuildWaitingRoom(const std::string& code) override { calls.push_back("waitingRoom " + code); }
 

@@ -36,8 +36,9 @@ class MatchEvents : public engine::testing::EngineFixture {
         store.setStringForKey("winAmount", "0");
         store.setStringForKey("entryAmount", "0");
         for (int k = 1; k <= 6; ++k) {
-            for (const char* prefix : {"opID", "opName", "opPic"})
+            for (const char* prefix : {"opID", "opName", "opPic"}) {
                 store.setStringForKey((prefix + std::to_string(k)).c_str(), "");
+            }
         }
         seatRoom(4, 0, "");
     }

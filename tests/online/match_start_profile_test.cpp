@@ -101,10 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
     Avatars, Profiles,
     ::testing::Values(ProfileCase{"BuiltIn", 4, "7", "opponent 2 Ann avatar 7", 100},
                       ProfileCase{"UnknownNumber", 4, "55", "opponent 2 Ann avatar 1", 100},
-                      ProfileCase{"ThreeCharacters", 4, "123", "opponent 2 Ann avatar 1", 100},
+                      ProfileCase{"ThreeCharacters", 4, "123", "opponent 2 Ann avatar kept", 2},
                       ProfileCase{"FileName", 4, "../../x", "opponent 2 Ann avatar kept", 2},
                       ProfileCase{"Link", 4, "http://127.0.0.1:9/a.png", "opponent 2 Ann avatar kept", 2},
                       ProfileCase{"SixSeatsBuiltIn", 6, "7", "opponent 4 Ann avatar kept", 100},
+                      ProfileCase{"SixSeatsThreeCharacters", 6, "123", "opponent 4 Ann avatar kept", 100},
                       ProfileCase{"SixSeatsLink", 6, "http://127.0.0.1:9/a.png", "opponent 4 Ann avatar kept",
                                   4}),
     [](const auto& p) { return std::string(p.param.name); });

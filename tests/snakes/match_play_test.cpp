@@ -8,16 +8,16 @@
 #include <cstdlib>
 #include <set>
 
-#include "../app/app_fixture.h"
+#include "../match/scene_fixture.h"
 #include "engine/core/director.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/menu_item.h"
+#include "match/match_overlays.h"
 #include "match/result_overlay.h"
 #include "services/user_data.h"
 #include "snakes/match/dice_view.h"
 #include "snakes/match/game_play_snl.h"
-#include "snakes/match/match_overlays.h"
 #include "snakes/match/seat_view.h"
 #include "snakes/match/token_view.h"
 
@@ -27,7 +27,7 @@ constexpr auto H = SeatType::Human;
 constexpr auto C = SeatType::CPU;
 constexpr auto E = SeatType::Empty;
 
-class SnakesMatch : public AppFixture {
+class SnakesMatch : public match::testing::SceneFixture {
   protected:
     GamePlaySNL* start(int mode, int players, std::array<SeatType, 4> kinds,
                        engine::Size size = {768, 1024}) {
@@ -51,19 +51,7 @@ class SnakesMatch : public AppFixture {
         frames(1);
         return match();
     }
-    static GamePlaySNL* match() {
-        engine::Scene* scene = engine::Director::instance().runningScene();
-        for (const auto& child : scene->children())
-            if (auto* gp = dynamic_cast<GamePlaySNL*>(child.get())) return gp;
-        return nullptr;
-    }
-    void tap(const engine::Node& node) {
-        const engine::Size s = node.contentSize();
-        const engine::Vec2 at = node.convertToWorldSpace({s.width / 2, s.height / 2});
-        auto& director = engine::Director::instance();
-        director.touchBegan(at);
-        director.touchEnded(at);
-    }
+    static GamePlaySNL* match() { return runningMatch<GamePlaySNL>(); }
     /// The name of the first local player.
     std::string firstName_ = "Ana";
     /// Steps until no token moves and no relayout waits on the board layer.
@@ -136,11 +124,11 @@ TEST_P(WholeMatch, IsPlayedToItsEndWithTheScreenAgreeingWithTheRules) {
         }
     }
     EXPECT_GE(gp->resultRequests(), 1);
-    EXPECT_TRUE(gp->overlays()->result().exists());
+    EXPECT_TRUE(gp->overlays().result().exists());
     // The result is booked once however often it was shown, and a new overlay replaced the old one.
-    EXPECT_TRUE(gp->overlays()->ledger().resultBooked());
+    EXPECT_TRUE(gp->overlays().ledger().resultBooked());
     int resultLayers = 0;
-    for (const auto& child : gp->children()) resultLayers += child.get() == gp->overlays()->result().layer();
+    for (const auto& child : gp->children()) resultLayers += child.get() == gp->overlays().result().layer();
     EXPECT_EQ(resultLayers, 1);
     int overlaysAtResultDepth = 0;
     for (const auto& child : gp->children()) overlaysAtResultDepth += child->localZOrder() == 3;
@@ -240,7 +228,7 @@ TEST_P(MidGame, TheSeatsTheDiceAndTheHomeButtonStayOnScreenAndOffTheBoard) {
         hud.push_back({"name", s, worldBox(name)});
         hud.push_back({"base", s, worldBox(*gp->seats()->base(s))});
     }
-    hud.push_back({"home", -1, worldBox(gp->overlays()->homeButton())});
+    hud.push_back({"home", -1, worldBox(gp->overlays().homeButton())});
     // The dice stands wherever it may stand.
     const engine::Size dice = gp->dice()->button().contentSize();
     for (int s = 0; s < 4; ++s) {

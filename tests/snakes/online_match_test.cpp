@@ -2,8 +2,8 @@
 // MatchView call that its handler makes, and what the match sends is recorded in place of the server.
 #include <gtest/gtest.h>
 
-#include "../app/app_fixture.h"
 #include "../match/online_recorder.h"
+#include "../match/scene_fixture.h"
 #include "engine/core/director.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -18,7 +18,7 @@ namespace {
 using rules::LocalSeat;
 using Sent = std::vector<std::string>;
 
-class SnakesOnline : public AppFixture {
+class SnakesOnline : public match::testing::SceneFixture {
   protected:
     GamePlaySNL& start() {
         boot();
@@ -32,12 +32,8 @@ class SnakesOnline : public AppFixture {
         data.setBoolForKey("ReJoin", false);
         g.createScene(static_cast<int>(SceneId::SNLMatch), static_cast<int>(GameMode::Online), 0);
         frames(1);
-        for (const auto& child : engine::Director::instance().runningScene()->children())
-            if (auto* gp = dynamic_cast<GamePlaySNL*>(child.get())) return *gp;
+        if (auto* gp = runningMatch<GamePlaySNL>()) return *gp;
         throw std::runtime_error("no Snakes & Ladders match on screen");
-    }
-    void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 30); ++i) app_->runtime().frame(1.0 / 30, false);
     }
     match::testing::RecordedServer server_;
 };
@@ -102,6 +98,32 @@ TEST_F(SnakesOnline, ALeaverLeavesTheBoardAndItsSnapshotSeatStaysEmpty) {
     EXPECT_EQ(gp.tokens()->token(0)->tag(), 41);
     EXPECT_EQ(gp.tokens()->token(2)->opacity(), 0);
     EXPECT_EQ(gp.seats()->placeLabel(2), nullptr) << "a leaver shows no place";
+}
+
+TEST_F(SnakesOnline, TheTokenOnTurnKnowsWhetherItStandsOnALadderOrASnake) {
+    GamePlaySNL& gp = start();
+    gp.createPlayer();
+    const rules::snakes::Board board = rules::snakes::Board::standard();
+    const auto first = [&board](bool ladder) {
+        for (const rules::snakes::Piece& p : board.pieces())
+            if (p.isLadder() == ladder) return p.start;
+        return -1;
+    };
+    struct Case {
+        int square;
+        bool ladder, snake;
+    };
+    for (const Case& c :
+         {Case{first(true), true, false}, Case{first(false), false, true}, Case{-1, false, false}}) {
+        MatchSnapshot snapshot;
+        snapshot.kind[0] = snapshot.kind[2] = SeatType::Human;
+        snapshot.snakes[0] =
+            c.square < 0 ? rules::snakes::Square::offBoard() : rules::snakes::Square::at(c.square);
+        gp.applySnapshot(snapshot);
+        gp.onlineSetDiceColor(LocalSeat{0});
+        EXPECT_EQ(gp.isLadder(), c.ladder) << c.square;
+        EXPECT_EQ(gp.isSnake(), c.snake) << c.square;
+    }
 }
 
 }  // namespace

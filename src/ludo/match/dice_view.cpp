@@ -1,25 +1,13 @@
 #include "ludo/match/dice_view.h"
 
-#include <fmt/format.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/actions/act.h"
 #include "engine/nodes/sprite.h"
-#include "engine/widgets/menu.h"
 #include "engine/widgets/menu_item.h"
-#include "services/game_utils.h"
 
 namespace ludo {
 namespace {
 
 namespace act = engine::act;
-
-/// Faces 1..6 are frames 0..5; frames 6, 7 and 8 show the die rolling.
-std::string diceFrame(int frame) {
-    return fmt::format("dice00{}.png", frame);
-}
 
 // Hint arrows of the 5- and 6-seat boards: the rest point and the near point per seat.
 struct HintPlaces {
@@ -33,30 +21,19 @@ constexpr HintPlaces kHints6{{{{382, 305}, {205, 411}, {210, 615}, {385, 717}, {
 }  // namespace
 
 DiceView::DiceView(engine::Node& layer, const BoardFrame& frame, std::function<void()> onTap)
-    : frame_(frame) {
+    : frame_(frame), dice_(layer, std::move(onTap)) {
     auto well = engine::Sprite::create("play_circle_small.png");
-    auto normal = engine::Sprite::create(diceFrame(5));
-    auto selected = engine::Sprite::create(diceFrame(5));
-    auto disabled = engine::Sprite::create(diceFrame(0));
-    looks_ = {normal.get(), selected.get(), disabled.get()};
-    auto item = engine::MenuItemSprite::create(normal, selected, disabled,
-                                               [cb = std::move(onTap)](engine::Node*) { cb(); });
-    item->setTag(0);
-    item->setEnabled(false);
+    engine::MenuItemSprite& item = dice_.button();
     const float w = frame_.screen.width, h = frame_.screen.height;
     if (frame_.fourSeats()) {
-        item->setPosition(w / 2, h / 2);
+        item.setPosition(w / 2, h / 2);
         well->setOpacity(0);
     } else {
-        item->setScale(0.85f);
-        item->setPosition(frame_.at(385, frame_.seats() == 5 ? 510.0f : 511.0f));
+        item.setScale(0.85f);
+        item.setPosition(frame_.at(385, frame_.seats() == 5 ? 510.0f : 511.0f));
         well->setPosition(frame_.at(385, frame_.seats() == 5 ? 507.0f : 508.0f));
     }
-    button_ = item.get();
     layer.addChild(std::move(well), 1);
-    auto menu = engine::Menu::create({item});
-    menu->setPosition(0, 0);
-    layer.addChild(std::move(menu), 110);
 
     auto hint = engine::Sprite::create("newarrow.png");
     hint->setPosition(-100, -100);
@@ -65,32 +42,19 @@ DiceView::DiceView(engine::Node& layer, const BoardFrame& frame, std::function<v
 }
 
 void DiceView::setEnabled(bool on) {
-    button_->setEnabled(on);
+    dice_.setEnabled(on);
 }
 
 void DiceView::showFace(int value) {
-    for (engine::Sprite* look : looks_) look->setPicture(diceFrame(value - 1));
+    dice_.showFace(value);
 }
 
 void DiceView::roll(int value) {
-    GameUtils::get()->playSFX("dice_roll.mp3");
-    button_->stopAllActions();
-    button_->setScale(restScale());
-    button_->setEnabled(false);
-    std::vector<std::string> frames;
-    for (int f : {6, 7, 8, 7, 6, 7, 8, 7, 6, 7}) frames.push_back(diceFrame(f));
-    frames.push_back(diceFrame(value - 1));
-    for (engine::Sprite* look : looks_) {
-        look->stopAllActions();
-        look->runAction(act::animate(frames, 0.05));
-    }
-    const float pop = frame_.fourSeats() ? 1.5f : 1.275f;
-    button_->runAction(act::sequence(act::easeBackOut(act::scaleTo(0.25, pop)),
-                                     act::easeBounceOut(act::scaleTo(0.25, restScale()))));
+    dice_.roll(value, frame_.fourSeats() ? 1.5f : 1.275f, restScale());
 }
 
 void DiceView::pointAt(int seat, bool person, engine::Vec2 diceBase) {
-    if (frame_.fourSeats()) button_->setPosition(diceBase.x, diceBase.y + 2);
+    if (frame_.fourSeats()) dice_.button().setPosition(diceBase.x, diceBase.y + 2);
     hint_->stopAllActions();
     if (!person) {
         hideHint();

@@ -6,6 +6,7 @@
 
 #include "engine/core/node.h"
 #include "ludo/match/board_frame.h"
+#include "match/dice_button.h"
 
 namespace engine {
 class Sprite;
@@ -14,11 +15,14 @@ class MenuItemSprite;
 
 namespace ludo {
 
+/// The dice settles this long after a roll began, on this device and online alike.
+inline constexpr float kRollSettle = 0.51f;
+
 class DiceView {
   public:
     DiceView(engine::Node& layer, const BoardFrame& frame, std::function<void()> onTap);
 
-    engine::MenuItemSprite& button() const { return *button_; }
+    engine::MenuItemSprite& button() const { return dice_.button(); }
     void setEnabled(bool on);
     /// Shows a face, 1 to 6, on all three looks of the button.
     void showFace(int value);
@@ -33,8 +37,7 @@ class DiceView {
     float restScale() const { return frame_.fourSeats() ? 1.0f : 0.85f; }
 
     BoardFrame frame_;
-    engine::MenuItemSprite* button_ = nullptr;
-    std::array<engine::Sprite*, 3> looks_{};
+    match::DiceButton dice_;
     engine::Sprite* hint_ = nullptr;
 };
 

@@ -9,18 +9,22 @@
 #include "ludo/match/board_view.h"
 #include "ludo/match/dice_view.h"
 #include "ludo/match/game_play.h"
-#include "ludo/match/match_overlays.h"
 #include "ludo/match/mode_badge.h"
 #include "ludo/match/palette.h"
 #include "ludo/match/seat_panel.h"
 #include "ludo/match/token_view.h"
 #include "match/label_fit.h"
+#include "match/match_overlays.h"
+#include "match/seat_avatar.h"
 #include "services/game_utils.h"
 
 namespace {
 
-/// The dice settles this long after a roll began, as on this device.
-constexpr float kRollSettle = 0.51f;
+/// Online names are cut to this width: the 4-seat board has room under its bases, the others only the
+/// name box.
+float onlineNameWidth(const ludo::BoardFrame& frame) {
+    return frame.fourSeats() ? 280.0f : 150.0f;
+}
 
 }  // namespace
 
@@ -52,21 +56,12 @@ bool GamePlay::onlineTokenTap(engine::Vec2 onBoard) {
 
 // --- MatchView, online ---
 
-void GamePlay::setHomeEnabled(bool enabled) {
-    overlays_->setHomeEnabled(enabled);
-    // The chat opens and closes with the match, as the home button does.
-    enableChat(enabled);
-}
-
 void GamePlay::onlineDiceTouchCall(int value) {
     if (!tokens_ || value < 1 || value > 6) return;
     online().resetRing();
     game_.dice = value;
     dice_->roll(value);
-    after(kRollSettle, [this] {
-        dice_->setEnabled(false);
-        dice_->hideHint();
-    });
+    after(ludo::kRollSettle, [this] { setCoinMovingOn(); });
 }
 
 void GamePlay::onlineCheckCoinMovePosiblity(rules::ludo::TokenMask movable) {
@@ -92,8 +87,8 @@ void GamePlay::onlinePlayerCoinTouch(rules::LocalSeat seat, rules::TokenIndex to
 
 void GamePlay::applySnapshot(const MatchSnapshot& snapshot) {
     if (!tokens_) return;
-    steps_.setPaused(false);
-    timerNode_->stopAllActions();
+    setMatchPaused(false);
+    timerNode().stopAllActions();
     choiceOpen_ = false;
     badge_->setMode(snapshot.rule);
     game_.table.mode = snapshot.rule;
@@ -102,7 +97,7 @@ void GamePlay::applySnapshot(const MatchSnapshot& snapshot) {
         game_.kinds[i] = snapshot.kind[i];
         game_.table.tokens[i] = snapshot.ludo[i];
         game_.table.hasCaptured[i] = snapshot.hasKilled[i];
-        if (snapshot.faces) match::setLableString(seats_->nameLabel(s), (*snapshot.faces)[i].name, 150);
+        if (snapshot.faces) showFace(s, (*snapshot.faces)[i]);
     }
     if (snapshot.dice >= 1 && snapshot.dice <= 6) {
         game_.dice = snapshot.dice;
@@ -113,20 +108,23 @@ void GamePlay::applySnapshot(const MatchSnapshot& snapshot) {
         if (game_.table.hasCaptured[static_cast<std::size_t>(s)] && snapshot.rule == RuleMode::Quick)
             board_->openHomeColumn(s, 0);
     online().applySnapshot(snapshot);
-    overlays_->setHomeEnabled(true);
-    enableChat(true);
-}
-
-void GamePlay::suspendForReconnect() {
-    // Before the screen is complete there is nothing to freeze, and no room to come back to.
-    if (!tokens_ || !isOnline()) return;
-    online().suspend();
+    setHomeEnabled(true);
 }
 
 void GamePlay::showOpponent(const OpponentInfo& info) {
-    if (!seats_ || info.seat.value <= 0 || info.seat.value >= frame_.seats()) return;
+    if (!seats_ || info.seat.value < 0 || info.seat.value >= frame_.seats()) return;
     handOff_.names[static_cast<std::size_t>(info.seat.value)] = info.name;
-    match::setLableString(seats_->nameLabel(info.seat.value), info.name, 150);
+    match::setLableString(seats_->nameLabel(info.seat.value), info.name, onlineNameWidth(frame_));
+    if (info.avatar)
+        seats_->showPicture(info.seat.value, match::builtInAvatarPicture(*info.avatar),
+                            match::kSeatAvatarWidth);
+}
+
+void GamePlay::showFace(int seat, const SnapshotFace& face) {
+    handOff_.names[static_cast<std::size_t>(seat)] = face.name;
+    match::setLableString(seats_->nameLabel(seat), face.name, onlineNameWidth(frame_));
+    seats_->showPicture(seat, face.picture.empty() ? match::builtInAvatarPicture(face.avatar) : face.picture,
+                        match::kSeatAvatarWidth);
 }
 
 // --- match::OnlineBoard ---
@@ -134,8 +132,7 @@ void GamePlay::showOpponent(const OpponentInfo& info) {
 void GamePlay::showTurnStart(int seat) {
     seats_->highlight(seat);
     dice_->showFace(game_.dice);
-    engine::Sprite* base = seats_->diceBase(seat);
-    dice_->pointAt(seat, seat == 0, base ? base->position() : dice_->button().position());
+    pointDiceAt(seat, seat == 0);
 }
 
 engine::Vec2 GamePlay::ringAt(int seat) const {
@@ -152,7 +149,11 @@ engine::Color3B GamePlay::brightColour(int seat) const {
 
 void GamePlay::showPlaceNumber(int seat, int number, bool sound) {
     if (sound) GameUtils::get()->playSFX("king.mp3");
-    seats_->showPlace(seat, number - 1);
+    seats_->showFinishNumber(seat, number);
+}
+
+engine::Sprite* GamePlay::seatAvatar(int seat) const {
+    return seats_ ? seats_->avatar(seat) : nullptr;
 }
 
 void GamePlay::clearSeat(int seat) {
@@ -176,7 +177,7 @@ void GamePlay::revealSeats(const std::array<bool, rules::kMaxSeats>& human) {
 }
 
 void GamePlay::freezeBoard() {
-    timerNode_->stopAllActions();
+    timerNode().stopAllActions();
     choiceOpen_ = false;
     dice_->button().stopAllActions();
     dice_->hideHint();

@@ -8,30 +8,39 @@
 #include "ludo/match/board_view.h"
 #include "ludo/match/dice_view.h"
 #include "ludo/match/game_play.h"
-#include "ludo/match/match_overlays.h"
 #include "ludo/match/mode_badge.h"
 #include "ludo/match/palette.h"
 #include "ludo/match/seat_panel.h"
 #include "ludo/match/token_view.h"
+#include "match/match_overlays.h"
+#include "match/result_overlay.h"
 #include "rules/ludo/computer.h"
 #include "services/game_utils.h"
 
-void GamePlay::beginTurn(bool sameSeat) {
+void GamePlay::setCoinMovingOff(bool sameSeat) {
     if (game_.phase != rules::ludo::Phase::Roll) return;
-    const int seat = game_.current.value;
-    const bool person = game_.kind(game_.current) == SeatType::Human;
-    if (!sameSeat) {
-        seats_->highlight(seat);
-        dice_->showFace(game_.dice);
-    }
-    engine::Sprite* base = seats_->diceBase(seat);
-    dice_->pointAt(seat, person, base ? base->position() : dice_->button().position());
-    if (isComputer(seat)) {
-        after(1.2f * t(), [this] { rollHere(); });
-        return;
-    }
+    turnBegun_ = true;
+    setNextTurn(sameSeat);
+    if (isComputer(game_.current.value)) return;
     rollOpen_ = true;
     dice_->setEnabled(true);
+}
+
+void GamePlay::setNextTurn(bool sameSeat) {
+    const int seat = game_.current.value;
+    if (!sameSeat) setDiceColor();
+    pointDiceAt(seat, game_.kind(game_.current) == SeatType::Human);
+    if (isComputer(seat)) after(1.2f * t(), [this] { diceTouchCall(0); });
+}
+
+void GamePlay::setDiceColor() {
+    seats_->highlight(game_.current.value);
+    dice_->showFace(game_.dice);
+}
+
+void GamePlay::pointDiceAt(int seat, bool person) {
+    engine::Sprite* base = seats_->diceBase(seat);
+    dice_->pointAt(seat, person, base ? base->position() : dice_->button().position());
 }
 
 void GamePlay::diceCall() {
@@ -40,10 +49,14 @@ void GamePlay::diceCall() {
         return;
     }
     if (!rollOpen_ || game_.kind(game_.current) != SeatType::Human) return;
-    rollHere();
+    diceTouchCall(0);
 }
 
-void GamePlay::rollHere() {
+void GamePlay::diceTouchCall(int value) {
+    if (isOnline()) {
+        onlineDiceTouchCall(value);
+        return;
+    }
     auto step = rules::ludo::roll(game_, rng_);
     if (!step) return;
     rollOpen_ = false;
@@ -51,32 +64,36 @@ void GamePlay::rollHere() {
     const rules::ludo::RollRecord record = step->record;
     spdlog::debug("seat {} rolls {}", record.seat.value, record.value);
     dice_->roll(record.value);
-    after(0.51f, [this] {
-        dice_->setEnabled(false);
-        dice_->hideHint();
-    });
-    after(1.2f * t(), [this, record] { afterRoll(record); });
+    after(ludo::kRollSettle, [this] { setCoinMovingOn(); });
+    after(1.2f * t(), [this, record] { checkCoinMovePosiblity(record); });
 }
 
-void GamePlay::afterRoll(const rules::ludo::RollRecord& roll) {
+void GamePlay::setCoinMovingOn() {
+    dice_->setEnabled(false);
+    dice_->hideHint();
+}
+
+void GamePlay::checkCoinMovePosiblity(const rules::ludo::RollRecord& roll) {
     if (!roll.awaitsChoice) {
         showResolution(roll.resolution);
         return;
     }
     tokens_->offerChoice(roll.seat.value, roll.movable);
     if (isComputer(roll.seat.value)) {
-        after(1.5f * t(), [this] { computerChoice(); });
+        after(1.5f * t(), [this] { CPUChoseAutoCoin(); });
     } else {
         choiceOpen_ = true;
     }
 }
 
-void GamePlay::computerChoice() {
-    if (const auto token = rules::ludo::computerChoice(game_, handOff_.difficulty)) chooseToken(token->value);
+void GamePlay::CPUChoseAutoCoin() {
+    if (const auto token = rules::ludo::computerChoice(game_, handOff_.difficulty))
+        playerCoinTouch(game_.current, *token);
 }
 
-void GamePlay::chooseToken(int token) {
-    auto step = rules::ludo::choose(game_, rules::TokenIndex{token});
+void GamePlay::playerCoinTouch(rules::LocalSeat seat, rules::TokenIndex token) {
+    if (seat != game_.current) return;
+    auto step = rules::ludo::choose(game_, token);
     if (!step) return;
     choiceOpen_ = false;
     game_ = step->game;
@@ -86,7 +103,8 @@ void GamePlay::chooseToken(int token) {
 void GamePlay::onTouchEnded(engine::Vec2 at) {
     // Any touch of an auto-played player takes the seat back.
     if (isOnline() && online().endAutoByTap()) return;
-    if ((!isOnline() && game_.current.value < 0) || !tokens_) return;
+    // The rules name seat 0 at once, but the first turn begins only 1.2 T after the board is drawn.
+    if (!turnBegun_ || !tokens_) return;
     const engine::Vec2 onBoard = boardLayer_->convertToNodeSpace(convertToWorldSpace(at));
     if (badge_->contains(onBoard)) {
         overlays_->openRules();
@@ -101,7 +119,7 @@ void GamePlay::onTouchEnded(engine::Vec2 at) {
     for (int k = 0; k < rules::ludo::kTokens; ++k) {
         engine::Sprite* s = tokens_->token(seat, k);
         if (s && s->name() == "Y" && s->boundingBox().contains(onBoard)) {
-            chooseToken(k);
+            playerCoinTouch(game_.current, rules::TokenIndex{k});
             return;
         }
     }
@@ -116,14 +134,18 @@ void GamePlay::showResolution(const rules::ludo::Resolution& res) {
             const rules::ludo::FinishRecord finish = *res.finish;
             const bool over = res.gameOver;
             after(0.5f * t() * static_cast<float>(move.dice),
-                  [this, finish, over] { showFinish(finish, over); });
+                  [this, finish, over] { checkPlayerWin(finish, over); });
         }
     } else if (res.penalty) {
-        end = tokens_->playPenalty(res.penalty->seat.value, res.penalty->token.value, game_.dice);
+        end = playerCoinAutoKill(res.penalty->seat, res.penalty->token);
     }
     if (res.gameOver) return;
     const bool sameSeat = res.sameSeatAgain;
-    after(end, [this, sameSeat] { beginTurn(sameSeat); });
+    after(end, [this, sameSeat] { setCoinMovingOff(sameSeat); });
+}
+
+float GamePlay::playerCoinAutoKill(rules::LocalSeat seat, rules::TokenIndex token) {
+    return tokens_->playPenalty(seat.value, token.value, game_.dice);
 }
 
 ludo::MoveEffects GamePlay::moveEffects() {
@@ -132,11 +154,13 @@ ludo::MoveEffects GamePlay::moveEffects() {
     effects.firstCapture = [this](int seat, float delay) {
         if (handOff_.setup.mode != RuleMode::Quick) return;
         board_->openHomeColumn(seat, delay);
+        // The block bursts as it fades.
+        sparkle(frame_.column(seat, 0), delay);
     };
     return effects;
 }
 
-void GamePlay::showFinish(const rules::ludo::FinishRecord& finish, bool gameOver) {
+void GamePlay::checkPlayerWin(const rules::ludo::FinishRecord& finish, bool gameOver) {
     GameUtils::get()->playSFX("king.mp3");
     seats_->showPlace(finish.seat.value, finish.place);
     const bool localPlaced = game_.placeOf(rules::LocalSeat{0}).has_value();
@@ -161,6 +185,7 @@ void GamePlay::sparkle(engine::Vec2 at, float delay) {
     };
     effect->setStartColor(tint());
     effect->setEndColor(tint());
+    effect->setTexture(match::kParticlePictures[static_cast<std::size_t>(g.getRand(0, 1))]);
     effect->setPosition(at);
     effect->setScale(0.4f);
     effect->stopSystem();
@@ -169,4 +194,24 @@ void GamePlay::sparkle(engine::Vec2 at, float delay) {
     after(delay, [p] { p->resetSystem(); });
     // The sparkle has burnt out long before this.
     after(delay + 3.0f, [p] { p->removeFromParent(); });
+}
+
+bool GamePlay::isStarPosition(int tag) const {
+    return frame_.board.isStar(tag);
+}
+
+bool GamePlay::isCoinStartPosition(int tag) const {
+    return frame_.board.isStart(tag);
+}
+
+bool GamePlay::canKillAnyCoinAt(int target) const {
+    return rules::ludo::canCaptureAt(game_, target);
+}
+
+bool GamePlay::allCoinAtStartPos(rules::LocalSeat seat) const {
+    return game_.table.allInYard(seat);
+}
+
+void GamePlay::setPlayerSize(int tag, int seat) {
+    if (tokens_) tokens_->layout(tag, seat);
 }

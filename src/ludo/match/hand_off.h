@@ -21,5 +21,9 @@ struct HandOff {
 int boardSeatsFor(int rawCount);
 /// Reads the hand-off for a match in `gameMode`; colours of seats without a chosen colour are drawn.
 HandOff readHandOff(int gameMode);
+/// Online seats as the stored own server seat ("myNo") places them now: the colours of the server's seats
+/// and the stored names of their players (the own name on seat 0). The own seat is known only once the
+/// room has named it, so the match reads this again when it lays out the seats.
+void readOnlineSeats(HandOff& h);
 
 }  // namespace ludo

@@ -10,6 +10,7 @@
 #include "engine/nodes/sprite.h"
 #include "ludo/match/palette.h"
 #include "match/label_fit.h"
+#include "match/seat_avatar.h"
 #include "services/game_utils.h"
 
 namespace ludo {
@@ -61,8 +62,8 @@ rules::Point nameBoxAt(const BoardFrame& f, int seat) {
 }  // namespace
 
 SeatPanel::SeatPanel(engine::Node& layer, const BoardFrame& frame,
-                     const std::array<SeatLook, rules::kMaxSeats>& seats)
-    : layer_(layer), frame_(frame), seats_(seats) {
+                     const std::array<SeatLook, rules::kMaxSeats>& seats, bool online)
+    : layer_(layer), frame_(frame), online_(online), seats_(seats) {
     if (frame_.fourSeats())
         add("shadowImg.png", {frame_.screen.width / 2, frame_.screen.height / 2 - 5.5f}, 0);
     for (int s = 0; s < frame_.seats(); ++s) buildSeat(s, seats_[static_cast<std::size_t>(s)]);
@@ -124,7 +125,8 @@ void SeatPanel::buildFrames(int seat, const SeatLook& look) {
     if (frame_.fourSeats()) {
         engine::Sprite& avatarFrame = add("profilePic_bg.png", frame_.at(kAvatarFrames[i]), 1);
         engine::Sprite& diceBase = add("dice_bg.png", frame_.at(kDiceBases[i]), 1);
-        engine::Sprite& avatar = add(tokenPicture(look.colour), avatarFrame.position(), 1);
+        engine::Sprite& avatar = online_ ? match::addSeatAvatar(avatarFrame)
+                                         : add(tokenPicture(look.colour), avatarFrame.position(), 1);
         frames_[i] = &avatarFrame;
         avatars_[i] = &avatar;
         diceBases_[i] = &diceBase;
@@ -164,6 +166,23 @@ void SeatPanel::showPlace(int seat, int place) {
     label->enableOutline({0, 0, 0, 255}, 3);
     label->setBold(true);
     label->setPosition(anchor->position());
+    putPlace(seat, std::move(label));
+}
+
+void SeatPanel::showFinishNumber(int seat, int number) {
+    engine::Sprite* base = at(bases1_, seat);
+    if (!base) return;
+    const bool four = frame_.fourSeats();
+    auto label = GameUtils::createNewLabel(std::to_string(number), "arial.ttf", four ? 136 : 70, {0, 0},
+                                           engine::text::HAlign::Center, engine::text::VAlign::Center);
+    label->enableOutline({0, 0, 0, 255}, 3);
+    label->setBold(true);
+    const engine::Vec2 yard = frame_.yard(seat, 1);
+    label->setPosition(four ? base->position() : engine::Vec2{yard.x + 55, yard.y});
+    putPlace(seat, std::move(label));
+}
+
+void SeatPanel::putPlace(int seat, std::shared_ptr<engine::Label> label) {
     engine::Label*& shown = places_[static_cast<std::size_t>(seat)];
     if (shown) shown->removeFromParent();
     shown = label.get();
@@ -197,8 +216,10 @@ void SeatPanel::showLeft(int seat) {
         b->setVisible(false);
     }
     if (!leaveMarks_[i]) {
-        engine::Sprite& mark = add("gameLeave.png", bases1_[i]->position(), 4);
-        mark.setScale(frame_.fourSeats() ? 0.45f : 0.3f);
+        // The small yards of 5 and 6 seats show it over the spot of the second token.
+        const bool four = frame_.fourSeats();
+        engine::Sprite& mark = add("gameLeave.png", four ? bases1_[i]->position() : frame_.yard(seat, 1), 4);
+        mark.setScale(four ? 0.45f : 0.5f);
         leaveMarks_[i] = &mark;
     }
 }

@@ -3,6 +3,7 @@
 // dice base (4 seats) or the name box (5 and 6 seats), the name, the pulse of the seat on turn and the
 // place a seat took when it finished.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/node.h"
@@ -25,13 +26,17 @@ struct SeatLook {
 
 class SeatPanel {
   public:
+    /// `online`: the 4-seat board shows each player's avatar in a round mask rather than the seat's token.
     SeatPanel(engine::Node& layer, const BoardFrame& frame,
-              const std::array<SeatLook, rules::kMaxSeats>& seats);
+              const std::array<SeatLook, rules::kMaxSeats>& seats, bool online = false);
 
     /// The pulse moves to `seat`; every other base stands white.
     void highlight(int seat);
     /// Writes the place (0 is first) on a seat that finished, replacing a place written before.
     void showPlace(int seat, int place);
+    /// Online, the server's finishing number (1 is first): large on the 4-seat base, smaller beside the
+    /// yard spot of token 1 on 5 and 6 seats; the base keeps its look.
+    void showFinishNumber(int seat, int number);
     /// Every base stands white and still.
     void clearHighlight();
     /// Online: shows (opaque) or hides a seat's name and frames.
@@ -48,6 +53,10 @@ class SeatPanel {
     /// The base on which the dice stands at a seat (4 seats), or null.
     engine::Sprite* diceBase(int seat) const { return at(diceBases_, seat); }
     engine::Label* nameLabel(int seat) const { return at(names_, seat); }
+    /// The first layer of a seat's base (tinted in its colour), or null.
+    engine::Sprite* firstBase(int seat) const { return at(bases1_, seat); }
+    /// The place or finishing number written on a seat, or null.
+    engine::Label* placeLabel(int seat) const { return at(places_, seat); }
 
   private:
     template <class T>
@@ -59,7 +68,11 @@ class SeatPanel {
     engine::Sprite& add(const std::string& picture, engine::Vec2 at, int z);
 
     engine::Node& layer_;
+    /// Replaces the place label of a seat.
+    void putPlace(int seat, std::shared_ptr<engine::Label> label);
+
     BoardFrame frame_;
+    bool online_ = false;
     std::array<SeatLook, rules::kMaxSeats> seats_;
     std::array<engine::Sprite*, rules::kMaxSeats> bases1_{}, bases2_{}, bases3_{}, frames_{}, diceBases_{};
     std::array<engine::Label*, rules::kMaxSeats> names_{};

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/node.h"
+#include "match/dice_button.h"
 #include "snakes/match/board_view.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class DiceView {
     DiceView(engine::Node& layer, const BoardPlace& place, engine::Vec2 firstStand, float arrowCeiling,
              std::function<void()> onTap);
 
-    engine::MenuItemSprite& button() const { return *button_; }
+    engine::MenuItemSprite& button() const { return dice_.button(); }
     const engine::Sprite& arrow() const { return *arrow_; }
     void setEnabled(bool on);
     /// Eleven frames of 0.05 s ending on face `value` (1 to 6), with the pop and the sound of the roll;
@@ -28,14 +29,13 @@ class DiceView {
     void roll(int value);
     /// Shows `face` and moves to a seat's stand; for a person the arrow points at the seat's row.
     void pointAt(int seat, int face, bool person, engine::Vec2 stand, float rowY);
+    /// The arrow stops and hides.
+    void hideArrow();
 
   private:
-    void showFace(int value);
-
     BoardPlace place_;
     float arrowCeiling_ = 0;
-    engine::MenuItemSprite* button_ = nullptr;
-    std::array<engine::Sprite*, 3> looks_{};
+    match::DiceButton dice_;
     engine::Sprite* arrow_ = nullptr;
 };
 

@@ -3,20 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/actions/act.h"
 #include "engine/core/director.h"
 #include "engine/nodes/sprite.h"
-#include "match/chat_panels.h"
+#include "match/match_overlays.h"
 #include "match/match_scene.h"
-#include "match/player_card.h"
-#include "match/rate_us_popup.h"
-#include "services/game_utils.h"
-#include "services/root.h"
 #include "snakes/editor/board_file.h"
 #include "snakes/match/dice_view.h"
-#include "snakes/match/match_overlays.h"
 #include "snakes/match/seat_view.h"
 #include "snakes/match/token_view.h"
 
@@ -25,40 +18,24 @@ namespace {
 /// Half the height of the home button.
 constexpr float kHomeHalf = 42;
 
-float storedSpeed() {
-    const float t = GameUtils::get()->SpeedBar;
-    return std::isfinite(t) && t > 0 ? t : 0.46f;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Scene> GamePlaySNL::scene(int playMode, int) {
-    auto scene = match::MatchScene::create();
-    scene->addChild(engine::Node::make<GamePlaySNL>(playMode));
-    return scene;
+    return match::MatchScene::with<GamePlaySNL>(playMode);
 }
 
 GamePlaySNL::GamePlaySNL(int playMode) : seating_(snakes::readSeating(playMode)) {
-    Root::get()->loadAds(4);
+    openMatch();
     place_.screen = engine::Director::instance().visibleSize();
-    place_.motionUnit = storedSpeed();
-    GameUtils::get()->stopSounds();
-    build();
-    if (playMode == 0 || playMode == 1) {
-        GameUtils::get()->playSFX("ludo_start.mp3");
-        createPlayer();
-    } else if (online().requestRoom()) {
-        createPlayer();
-    }
+    place_.motionUnit = storedMotionUnit();
+    initGame();
+    startMatch();
 }
 
 GamePlaySNL::~GamePlaySNL() = default;
 
-void GamePlaySNL::build() {
-    auto timer = engine::Node::make();
-    timerNode_ = timer.get();
-    steps_.attach(*timerNode_);
-    addChild(std::move(timer));
+void GamePlaySNL::initGame() {
+    addTimer();
 
     auto hud = engine::Node::make<engine::Layer>();
     hud->setContentSize(place_.screen);
@@ -73,16 +50,38 @@ void GamePlaySNL::build() {
     seats_ = std::make_unique<snakes::SeatView>(*hudLayer_, place_, seating_, homeAt.y - kHomeHalf);
     dice_ = std::make_unique<snakes::DiceView>(*hudLayer_, place_, seats_->diceStandAt(0),
                                                homeAt.y - kHomeHalf, [this] { diceCall(); });
-    match::OnlineOptions online;
-    online.game = match::Game::Snakes;
-    online.seats = snakes::kSeats;
-    overlays_ = std::make_unique<snakes::MatchOverlays>(*this, *hudLayer_, homeAt, *this, online);
-    buildChat();
+    match::OverlayOptions panels;
+    panels.game = match::Game::Snakes;
+    panels.seats = snakes::kSeats;
+    panels.screen = place_.screen;
+    panels.homeAt = homeAt;
+    panels.avatars = [this](int seat) -> const engine::Node* {
+        return seats_ ? seats_->base(seat) : nullptr;
+    };
+    overlays_ = std::make_unique<match::MatchOverlays>(*this, *hudLayer_, *this, std::move(panels));
+    createAllListener();
 }
 
 void GamePlaySNL::createPlayer() {
     if (playersCreated_) return;
     playersCreated_ = true;
+    // Online the own seat is known only now: "roomName" has just stored it, or a rejoin saved it.
+    if (isOnline()) snakes::readOnlineColours(seating_);
+    setPathImg();
+    if (isOnline()) {
+        createOnlineSeats();
+        return;
+    }
+    if (isGameOver()) {
+        spdlog::warn("Snakes & Ladders match with fewer than two seats in play; nothing to play");
+        return;
+    }
+    // The first seat is treated like any later one: a computer there rolls by itself. The arrow waits for
+    // the first roll.
+    checkCurrentPlayerIsCpu(game_.current.value);
+}
+
+void GamePlaySNL::setPathImg() {
     auto boardBg = engine::Sprite::create("board_bg.png");
     boardBg->setPosition(place_.screen.width / 2, place_.screen.height / 2);
     hudLayer_->addChild(std::move(boardBg), -1);
@@ -97,35 +96,6 @@ void GamePlaySNL::createPlayer() {
     for (int s = 0; s < snakes::kSeats; ++s) waiting[static_cast<std::size_t>(s)] = seats_->waitingAt(s);
     tokens_ =
         std::make_unique<snakes::TokenView>(*hudLayer_, place_, *board_, game_.board, seating_, waiting);
-    if (isOnline()) {
-        createOnlineSeats();
-        return;
-    }
-    if (isGameOver()) {
-        spdlog::warn("Snakes & Ladders match with fewer than two seats in play; nothing to play");
-        return;
-    }
-    // The first seat is treated like any later one: a computer there rolls by itself. The arrow waits for
-    // the first roll.
-    const int first = game_.current.value;
-    if (isComputer(first)) {
-        after(0.5f, [this] { rollHere(); });
-    } else {
-        rollOpen_ = true;
-        dice_->setEnabled(true);
-    }
-}
-
-bool GamePlaySNL::isComputer(int seat) const {
-    return game_.kind(rules::LocalSeat{seat}) == SeatType::CPU;
-}
-
-void GamePlaySNL::after(float seconds, std::function<void()> fn) {
-    steps_.after(seconds, std::move(fn));
-}
-
-void GamePlaySNL::setMatchPaused(bool paused) {
-    steps_.setPaused(paused);
 }
 
 void GamePlaySNL::setDiceEnabled(bool enabled) {
@@ -145,14 +115,6 @@ int GamePlaySNL::seatAtPlace(int place) const {
     return game_.ranking[static_cast<std::size_t>(place)].value;
 }
 
-bool GamePlaySNL::rateOpened() const {
-    return overlays_->rate().storeOpened();
-}
-
 bool GamePlaySNL::isGameOver() const {
     return isOnline() ? online().isGameOver() : game_.phase == rules::snakes::Phase::Over;
-}
-
-match::OnlineMatch& GamePlaySNL::online() const {
-    return overlays_->online();
 }

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "match/app_rng.h"
 #include "match/match_host.h"
 #include "match/online_match.h"
 #include "match/online_scene.h"
-#include "match/turn_steps.h"
 #include "rules/snakes/game.h"
 #include "services/views.h"
 #include "snakes/match/board_view.h"
@@ -22,13 +22,11 @@ class BoardView;
 class SeatView;
 class TokenView;
 class DiceView;
-class MatchOverlays;
 }  // namespace snakes
 
 namespace match {
-class MatchChat;
-class PlayerCard;
-}  // namespace match
+class MatchOverlays;
+}
 
 class GamePlaySNL : public engine::Layer, public match::OnlineScene, public match::OnlineBoard {
   public:
@@ -39,10 +37,9 @@ class GamePlaySNL : public engine::Layer, public match::OnlineScene, public matc
     explicit GamePlaySNL(int playMode);
     ~GamePlaySNL() override;
 
-    /// Builds the seats, the board and the tokens and, on this device, starts the first turn; a second call
-    /// does nothing. Online the seats stay hidden until the match starts.
+    /// Builds the seats' board and tokens (setPathImg) and, on this device, opens the first turn; a second
+    /// call does nothing. Online the seats stay hidden until the match starts.
     void createPlayer() override;
-    void diceCall();
 
     const rules::snakes::Game& rulesState() const { return game_; }
     const snakes::BoardPlace& place() const { return place_; }
@@ -50,11 +47,26 @@ class GamePlaySNL : public engine::Layer, public match::OnlineScene, public matc
     snakes::DiceView* dice() const { return dice_.get(); }
     snakes::SeatView* seats() const { return seats_.get(); }
     snakes::BoardView* board() const { return board_.get(); }
-    snakes::MatchOverlays* overlays() const { return overlays_.get(); }
+    match::MatchOverlays& overlays() const override { return *overlays_; }
     /// A person of this device may roll now.
     bool awaitsRoll() const { return rollOpen_; }
     /// Times the result overlay was asked for.
     int resultRequests() const { return resultRequests_; }
+
+    // --- The turn (game_play_snl_turns.cpp) ---
+    /// The dice button: online it asks the server for the roll (or ends auto-play); on this device a
+    /// person on turn rolls.
+    void diceCall();
+    /// Rolls: online it shows the server's `value`; on this device it draws the roll (the value is not
+    /// used) and schedules the move.
+    void diceTouchCall(int value);
+    /// A tap on the match layer: online, a tap of an auto-played player takes the seat back.
+    void onTouchEnded(engine::Vec2 at) override;
+    /// The token of the seat on turn stands at the foot of a ladder, or on the head of a snake.
+    bool isLadder() const;
+    bool isSnake() const;
+    /// Lays the tokens on `square` out again and sorts the drawing order of the rows; -1 does nothing.
+    void checkCoinSize(int square);
 
     // match::MatchHost
     match::Game game() const override { return match::Game::Snakes; }
@@ -64,15 +76,10 @@ class GamePlaySNL : public engine::Layer, public match::OnlineScene, public matc
     match::SeatView seat(int seat) const override;
     int seatAtPlace(int place) const override;
     bool isGameOver() const override;
-    void setMatchPaused(bool paused) override;
     void setDiceEnabled(bool enabled) override;
 
     // MatchView
-    int boardSeats() const override { return snakes::kSeats; }
     void showSeatPicture(int seat, const std::string& path, float width) override;
-    int gameMode() const override { return seating_.gameMode; }
-    void suspendForReconnect() override;
-    bool rateOpened() const override;
     int matchScene() const override { return static_cast<int>(SceneId::SNLMatch); }
     int lobbyScene() const override { return static_cast<int>(SceneId::SNLLobby); }
 
@@ -81,27 +88,23 @@ class GamePlaySNL : public engine::Layer, public match::OnlineScene, public matc
     void onlineafterDiceTouch() override;
     void applySnapshot(const MatchSnapshot& snapshot) override;
     void showOpponent(const OpponentInfo& info) override;
-    match::OnlineMatch& online() const override;
 
-    // MatchView, chat (game_play_snl_chat.cpp)
-    void showChatMessage(const ChatMessage& message) override;
-    match::MatchChat* chat() const { return chat_.get(); }
-    match::PlayerCard* playerCard() const { return card_.get(); }
+    /// The match's own stopAllActions is the background step of match::OnlineScene, not the node's.
+    using match::OnlineScene::stopAllActions;
 
   private:
-    /// The chat and the player card; online they open, offline they stay hidden.
-    void buildChat();
-    bool chatPanelOpen(match::ScenePanel panel) const;
-    void closeChatPanel(match::ScenePanel panel);
-    void enableChat(bool on);
+    /// Builds the head-up display: seats, dice, overlays, listeners.
+    void initGame();
+    /// Draws the board and sets the tokens at their waiting places.
+    void setPathImg();
     // match::OnlineScene
     bool seatsBuilt() const override { return tokens_ != nullptr; }
-    void setHomeEnabled(bool enabled) override;
     // match::OnlineBoard
     void showTurnStart(int seat) override;
     engine::Vec2 ringAt(int seat) const override;
     engine::Color3B brightColour(int seat) const override;
     void showPlaceNumber(int seat, int number, bool sound) override;
+    engine::Sprite* seatAvatar(int seat) const override;
     void clearSeat(int seat) override;
     void revealSeats(const std::array<bool, rules::kMaxSeats>& human) override;
     void freezeBoard() override;
@@ -109,33 +112,29 @@ class GamePlaySNL : public engine::Layer, public match::OnlineScene, public matc
     bool isOnline() const { return seating_.gameMode == static_cast<int>(GameMode::Online); }
     /// The seats of an online match wait hidden for its start, and the turn ring is built.
     void createOnlineSeats();
-    void build();
-    bool isComputer(int seat) const;
-    /// Runs `fn` after `seconds` on the match's timer node; held back while the match is paused.
-    void after(float seconds, std::function<void()> fn);
+    bool isComputer(int seat) const { return isPlayerCPU(rules::LocalSeat{seat}); }
+    /// The square of the token of the seat on turn; off the board before the first turn.
+    rules::snakes::Square turnSquare() const;
 
-    void rollHere();
     void afterDiceTouch(const rules::snakes::RollRecord& roll);
     void showFinish(const rules::snakes::RollRecord& roll);
-    /// The turn has passed to `seat`: the dice and the arrow go there, and a computer seat rolls.
-    void passTurnTo(int seat);
+    /// The turn has passed to `seat`: the dice and the arrow go there, then checkCurrentPlayerIsCpu.
+    void checkColorAndCurrentPlayer(int seat);
+    /// A computer seat on turn rolls by itself; for anyone else the dice opens.
+    void checkCurrentPlayerIsCpu(int seat);
 
     snakes::Seating seating_;
     snakes::BoardPlace place_;
     rules::snakes::Game game_;
-    snakes::AppRng rng_;
+    match::AppRng rng_;
     engine::Node* hudLayer_ = nullptr;
-    engine::Node* timerNode_ = nullptr;
     std::unique_ptr<snakes::BoardView> board_;
     std::unique_ptr<snakes::SeatView> seats_;
     std::unique_ptr<snakes::TokenView> tokens_;
     std::unique_ptr<snakes::DiceView> dice_;
-    std::unique_ptr<snakes::MatchOverlays> overlays_;
-    std::unique_ptr<match::MatchChat> chat_;
-    std::unique_ptr<match::PlayerCard> card_;
+    std::unique_ptr<match::MatchOverlays> overlays_;
     bool playersCreated_ = false;
     bool rollOpen_ = false;
-    match::TurnSteps steps_;
     int resultRequests_ = 0;
     std::array<engine::Sprite*, snakes::kSeats> leaveMarks_{};
 };

@@ -4,12 +4,11 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/menu_item.h"
-#include "match/label_fit.h"
+#include "match/seat_avatar.h"
 #include "match/seat_colours.h"
 #include "services/game_utils.h"
 #include "snakes/match/dice_view.h"
 #include "snakes/match/game_play_snl.h"
-#include "snakes/match/match_overlays.h"
 #include "snakes/match/seat_view.h"
 #include "snakes/match/token_view.h"
 
@@ -17,6 +16,8 @@ namespace {
 
 /// The leave marker's size on a seat base.
 constexpr float kLeaveScale = 0.45f;
+/// Online names are cut to this width.
+constexpr float kNameWidth = 280;
 
 }  // namespace
 
@@ -28,12 +29,6 @@ void GamePlaySNL::createOnlineSeats() {
         shown[static_cast<std::size_t>(s)] = rejoin && game_.inPlay(rules::LocalSeat{s});
     revealSeats(shown);
     online().buildRing(*hudLayer_, match::turnRingLook(true), seats_->baseAt(0));
-}
-
-void GamePlaySNL::setHomeEnabled(bool enabled) {
-    overlays_->setHomeEnabled(enabled);
-    // The chat opens and closes with the match, as the home button does.
-    enableChat(enabled);
 }
 
 // --- MatchView, online ---
@@ -57,13 +52,20 @@ void GamePlaySNL::onlineafterDiceTouch() {
 
 void GamePlaySNL::applySnapshot(const MatchSnapshot& snapshot) {
     if (!tokens_) return;
-    steps_.setPaused(false);
-    timerNode_->stopAllActions();
+    setMatchPaused(false);
+    timerNode().stopAllActions();
     for (int s = 0; s < snakes::kSeats; ++s) {
         const auto i = static_cast<std::size_t>(s);
         game_.kinds[i] = snapshot.kind[i];
         game_.tokens[i] = snapshot.snakes[i];
-        if (snapshot.faces) match::setLableString(seats_->nameLabel(s), (*snapshot.faces)[i].name, 150);
+        if (snapshot.faces) {
+            const SnapshotFace& face = (*snapshot.faces)[i];
+            seating_.names[i] = face.name;
+            seats_->showName(s, face.name, kNameWidth);
+            seats_->showPicture(
+                s, face.picture.empty() ? match::builtInAvatarPicture(face.avatar) : face.picture,
+                match::kSeatAvatarWidth);
+        }
     }
     if (snapshot.dice >= 1 && snapshot.dice <= 6) game_.dice = snapshot.dice;
     tokens_->place(game_.tokens);
@@ -72,15 +74,12 @@ void GamePlaySNL::applySnapshot(const MatchSnapshot& snapshot) {
 }
 
 void GamePlaySNL::showOpponent(const OpponentInfo& info) {
-    if (!seats_ || info.seat.value <= 0 || info.seat.value >= snakes::kSeats) return;
+    if (!seats_ || info.seat.value < 0 || info.seat.value >= snakes::kSeats) return;
     seating_.names[static_cast<std::size_t>(info.seat.value)] = info.name;
-    match::setLableString(seats_->nameLabel(info.seat.value), info.name, 150);
-}
-
-void GamePlaySNL::suspendForReconnect() {
-    // Before the screen is complete there is nothing to freeze, and no room to come back to.
-    if (!tokens_ || !isOnline()) return;
-    online().suspend();
+    seats_->showName(info.seat.value, info.name, kNameWidth);
+    if (info.avatar)
+        seats_->showPicture(info.seat.value, match::builtInAvatarPicture(*info.avatar),
+                            match::kSeatAvatarWidth);
 }
 
 // --- match::OnlineBoard ---
@@ -112,6 +111,10 @@ void GamePlaySNL::showPlaceNumber(int seat, int number, bool /*sound*/) {
     }
 }
 
+engine::Sprite* GamePlaySNL::seatAvatar(int seat) const {
+    return seats_ && seat >= 0 && seat < snakes::kSeats ? seats_->picture(seat) : nullptr;
+}
+
 void GamePlaySNL::clearSeat(int seat) {
     if (seat < 0 || seat >= snakes::kSeats) return;
     tokens_->clearSeat(seat);
@@ -136,16 +139,19 @@ void GamePlaySNL::revealSeats(const std::array<bool, rules::kMaxSeats>& human) {
         const uint8_t opacity = plays ? 255 : 0;
         if (engine::Label* name = seats_->nameLabel(s)) name->setOpacity(opacity);
         if (engine::Sprite* base = seats_->base(s)) base->setOpacity(opacity);
+        if (engine::Sprite* stand = seats_->stand(s)) stand->setOpacity(opacity);
+        if (engine::Sprite* picture = seats_->picture(s)) picture->setOpacity(opacity);
     }
 }
 
 void GamePlaySNL::freezeBoard() {
-    timerNode_->stopAllActions();
+    timerNode().stopAllActions();
     dice_->button().stopAllActions();
     const int seat = online().currentSeat().value_or(rules::LocalSeat{0}).value;
     const engine::Vec2 stand = seats_->diceStandAt(seat);
     dice_->button().setPosition(stand.x, stand.y + 2);
     dice_->button().setScale(1);
+    dice_->hideArrow();
     if (engine::Label* name = seats_->nameLabel(0)) name->stopAllActions();
     tokens_->freeze();
 }

@@ -3,10 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/widgets/menu_item.h"
+#include "match/match_overlays.h"
+#include "match/online_match.h"
 #include "services/game_utils.h"
 #include "snakes/match/dice_view.h"
 #include "snakes/match/game_play_snl.h"
-#include "snakes/match/match_overlays.h"
 #include "snakes/match/seat_view.h"
 #include "snakes/match/token_view.h"
 
@@ -24,10 +25,14 @@ void GamePlaySNL::diceCall() {
         return;
     }
     if (!rollOpen_ || game_.kind(game_.current) != SeatType::Human) return;
-    rollHere();
+    diceTouchCall(0);
 }
 
-void GamePlaySNL::rollHere() {
+void GamePlaySNL::diceTouchCall(int value) {
+    if (isOnline()) {
+        onlineDiceTouchCall(value);
+        return;
+    }
     auto step = rules::snakes::roll(game_, rng_);
     if (!step) return;
     rollOpen_ = false;
@@ -43,7 +48,7 @@ void GamePlaySNL::afterDiceTouch(const rules::snakes::RollRecord& roll) {
     if (roll.place) showFinish(roll);
     if (roll.gameOver) return;
     const int next = roll.next.value;
-    after(end, [this, next] { passTurnTo(next); });
+    after(end, [this, next] { checkColorAndCurrentPlayer(next); });
 }
 
 void GamePlaySNL::showFinish(const rules::snakes::RollRecord& roll) {
@@ -61,15 +66,42 @@ void GamePlaySNL::showFinish(const rules::snakes::RollRecord& roll) {
     }
 }
 
-void GamePlaySNL::passTurnTo(int seat) {
+void GamePlaySNL::checkColorAndCurrentPlayer(int seat) {
     if (isGameOver() || seat < 0) return;
     const bool person = game_.kind(rules::LocalSeat{seat}) == SeatType::Human;
     dice_->pointAt(seat, game_.dice, person, seats_->diceStandAt(seat), seats_->baseAt(seat).y);
+    checkCurrentPlayerIsCpu(seat);
+}
+
+void GamePlaySNL::checkCurrentPlayerIsCpu(int seat) {
     if (isComputer(seat)) {
         dice_->setEnabled(false);
-        after(kComputerWait, [this] { rollHere(); });
+        after(kComputerWait, [this] { diceTouchCall(0); });
         return;
     }
     rollOpen_ = true;
     dice_->setEnabled(true);
+}
+
+void GamePlaySNL::onTouchEnded(engine::Vec2 /*at*/) {
+    // The player card listens for its own taps; here a tap only takes an auto-played seat back.
+    if (isOnline()) online().endAutoByTap();
+}
+
+rules::snakes::Square GamePlaySNL::turnSquare() const {
+    const std::optional<rules::LocalSeat> seat = isOnline() ? online().currentSeat() : game_.current;
+    if (!seat || !game_.inPlay(*seat)) return rules::snakes::Square::offBoard();
+    return game_.token(*seat);
+}
+
+bool GamePlaySNL::isLadder() const {
+    return game_.board.ladderAt(turnSquare().tag()).has_value();
+}
+
+bool GamePlaySNL::isSnake() const {
+    return game_.board.snakeAt(turnSquare().tag()).has_value();
+}
+
+void GamePlaySNL::checkCoinSize(int square) {
+    if (tokens_) tokens_->layout(square);
 }

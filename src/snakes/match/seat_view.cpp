@@ -6,7 +6,9 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "match/label_fit.h"
+#include "match/seat_avatar.h"
 #include "services/game_utils.h"
+#include "services/scene_id.h"
 
 namespace snakes {
 namespace {
@@ -57,32 +59,49 @@ SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& 
         base->setPosition(baseAt(seat));
         auto stand = engine::Sprite::create("dice_bg.png");
         stand->setPosition(diceStandAt(seat));
-        auto picture = engine::Sprite::create(tokenPicture(seating.colours[i]));
+        // Online a seat shows its player's avatar, on this device the seat's token.
+        const bool online = seating.gameMode == static_cast<int>(GameMode::Online);
+        auto picture = online ? nullptr : engine::Sprite::create(tokenPicture(seating.colours[i]));
+        engine::Sprite& shown = online ? match::addSeatAvatar(*base) : *picture;
 
         auto name = GameUtils::createNewLabel("", "ObelixProIt-cyr.ttf", 30, {}, engine::text::HAlign::Center,
                                               engine::text::VAlign::Center);
         name->enableOutline({0, 0, 0, 255}, 2);
         match::setLableString(name.get(), seating.names[i], 150);
-        const bool inside = !namesBeside(base->contentSize().height, name->contentSize().height);
-        const engine::Vec2 at = nameAt(seat, base->contentSize(), name->contentSize(), inside);
+        inside_ = !namesBeside(base->contentSize().height, name->contentSize().height);
+        const engine::Vec2 at = nameAt(seat, base->contentSize(), name->contentSize(), inside_);
         name->setPosition(at);
-        if (inside) name->setScale(kInsideScale);
-        picture->setPosition(baseAt(seat) + engine::Vec2{0, inside ? kInsideLift : 0.0f});
+        if (inside_) name->setScale(kInsideScale);
+        const float lift = inside_ ? kInsideLift : 0.0f;
+        if (picture)
+            picture->setPosition(baseAt(seat) + engine::Vec2{0, lift});
+        else
+            shown.parent()->setPositionY(shown.parent()->position().y + lift);
         names_[i] = name.get();
         bases_[i] = base.get();
-        pictures_[i] = picture.get();
+        stands_[i] = stand.get();
+        pictures_[i] = &shown;
         if (!inPlay) {
             for (engine::Node* n :
                  {static_cast<engine::Node*>(base.get()), static_cast<engine::Node*>(stand.get()),
-                  static_cast<engine::Node*>(picture.get()), static_cast<engine::Node*>(names_[i])})
+                  static_cast<engine::Node*>(&shown), static_cast<engine::Node*>(names_[i])})
                 n->setOpacity(0);
         }
         layer_.addChild(std::move(base), 0);
         layer_.addChild(std::move(stand), 0);
-        layer_.addChild(std::move(picture), 1);
+        if (picture) layer_.addChild(std::move(picture), 1);
         // In front of the bases, the stands and the seat pictures, which a name may reach over.
         layer_.addChild(std::move(name), 2);
     }
+}
+
+void SeatView::showName(int seat, const std::string& name, float width) {
+    if (seat < 0 || seat >= kSeats) return;
+    engine::Label& label = *names_[static_cast<std::size_t>(seat)];
+    match::setLableString(&label, name, width);
+    // Across the rim a name is kept whole on the screen, which depends on its length.
+    label.setPosition(
+        nameAt(seat, bases_[static_cast<std::size_t>(seat)]->contentSize(), label.contentSize(), inside_));
 }
 
 bool SeatView::namesBeside(float baseHeight, float nameHeight) const {

@@ -3,6 +3,7 @@
 // and the place a seat took when it finished. A seat that takes no part is drawn fully transparent.
 // The names stand beside the bases where the screen is tall enough, else across the bases' lower rims.
 #include <array>
+#include <string>
 
 #include "engine/core/node.h"
 #include "snakes/match/board_view.h"
@@ -31,6 +32,11 @@ class SeatView {
     engine::Label* nameLabel(int seat) const { return names_[static_cast<std::size_t>(seat)]; }
     engine::Label* placeLabel(int seat) const { return places_[static_cast<std::size_t>(seat)]; }
     engine::Sprite* base(int seat) const { return bases_[static_cast<std::size_t>(seat)]; }
+    engine::Sprite* stand(int seat) const { return stands_[static_cast<std::size_t>(seat)]; }
+    /// The seat's picture: the player's avatar in its round mask online, the seat's token on this device.
+    engine::Sprite* picture(int seat) const { return pictures_[static_cast<std::size_t>(seat)]; }
+    /// Writes a name on a seat, cut to `width` units, and places it again for its new length.
+    void showName(int seat, const std::string& name, float width);
     /// Shows a downloaded picture (a file) in the seat's frame, `width` units wide.
     void showPicture(int seat, const std::string& path, float width);
 
@@ -43,7 +49,9 @@ class SeatView {
     BoardPlace place_;
     /// How far the upper tokens wait from the middle.
     float upperApart_ = 0;
-    std::array<engine::Sprite*, kSeats> bases_{}, pictures_{};
+    /// Whether the names stand across the bases' lower rims, for all four seats alike.
+    bool inside_ = false;
+    std::array<engine::Sprite*, kSeats> bases_{}, stands_{}, pictures_{};
     std::array<engine::Label*, kSeats> names_{};
     std::array<engine::Label*, kSeats> places_{};
 };

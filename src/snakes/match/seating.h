@@ -5,9 +5,7 @@
 #include <array>
 #include <string>
 
-#include "rules/random.h"
 #include "rules/snakes/game.h"
-#include "services/game_utils.h"
 
 namespace snakes {
 
@@ -23,14 +21,12 @@ struct Seating {
 /// Reads the seating for a match in `gameMode`; seats without a chosen colour draw one of 0..3 that no
 /// earlier seat has.
 Seating readSeating(int gameMode);
+/// Online colours as the stored own server seat ("myNo") places them now: each seat in the colour of its
+/// server seat. The own seat is known only once the room has named it, so the match reads them again when
+/// it lays out the seats.
+void readOnlineColours(Seating& seating);
 
 /// The token picture of colour number 0..11, "c_<name>.png"; any other number gives colour 0.
 std::string tokenPicture(int colour);
-
-/// The rules draw through the app's one random source, so a seeded run repeats its matches.
-class AppRng final : public rules::Rng {
-  public:
-    int between(int lo, int hi) override { return hi < lo ? lo : GameUtils::get()->getRand(lo, hi); }
-};
 
 }  // namespace snakes

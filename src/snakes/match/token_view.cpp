@@ -17,6 +17,8 @@ namespace act = engine::act;
 
 /// A new spread of a token replaces the one still waiting or running.
 constexpr int kSpreadAction = 11;
+/// The steps of a walk: a walk that starts while another still runs keeps the scale that one rests at.
+constexpr int kWalkAction = 12;
 constexpr float kRideTime = 1.0f;
 constexpr float kNextRide = 1.21f;
 /// The turn passes this long after the first ride began, whatever the chain's length.
@@ -88,15 +90,21 @@ void TokenView::layout(int square) {
     }
 }
 
-void TokenView::walk(engine::Sprite& s, const rules::snakes::MoveRecord& move, float jt, float st) {
-    const float scale = s.scale();
+void TokenView::walk(int seat, const rules::snakes::MoveRecord& move, float jt, float st) {
+    engine::Sprite& s = *tokens_[static_cast<std::size_t>(seat)];
+    // Each step pulses from the scale that the token had when the move was decided. Taken in the middle
+    // of an earlier walk's pulse, that scale would grow by a part of 0.25 with every quick move.
+    float& base = walkScale_[static_cast<std::size_t>(seat)];
+    if (s.actionByTag(kWalkAction) == nullptr) base = s.scale();
+    const float scale = base;
     for (std::size_t k = 0; k < move.steps.size(); ++k) {
         const engine::Vec2 to = place_.square(move.steps[k].index());
-        s.runAction(act::sequence(
+        engine::Action* step = s.runAction(act::sequence(
             act::delay((jt + st) * static_cast<float>(k)),
             act::call([] { GameUtils::get()->playSFX("coin_move.mp3"); }),
             act::together(act::moveTo(jt, to),
                           act::sequence(act::scaleTo(jt / 2, scale + 0.25f), act::scaleTo(jt / 2, scale)))));
+        if (step) step->setTag(kWalkAction);
     }
 }
 
@@ -120,7 +128,7 @@ float TokenView::playMove(int seat, const rules::snakes::MoveRecord& move) {
         jt = 0;
         st = 0.2f;
     }
-    walk(*s, move, jt, st);
+    walk(seat, move, jt, st);
     const float walked = (jt + st) * d;
     const int to = move.to.tag();
     if (move.reachedGoal) {

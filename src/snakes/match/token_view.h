@@ -46,7 +46,7 @@ class TokenView {
     void freeze();
 
   private:
-    void walk(engine::Sprite& s, const rules::snakes::MoveRecord& move, float jt, float st);
+    void walk(int seat, const rules::snakes::MoveRecord& move, float jt, float st);
     /// Rides link `index` of the chain; each next link starts 1.21 s after this one.
     void ride(int seat, const rules::snakes::Chain& chain, std::size_t index);
     void sortRows();
@@ -58,6 +58,7 @@ class TokenView {
     rules::snakes::Board pieces_;
     std::array<SeatType, kSeats> kinds_{};
     std::array<engine::Vec2, kSeats> waiting_{};
+    std::array<float, kSeats> walkScale_{};  ///< what each token's walk pulses from
     std::array<engine::Sprite*, kSeats> tokens_{};
 };
 

@@ -3,11 +3,11 @@
 #include "rules/random.h"
 #include "services/game_utils.h"
 
-namespace ludo {
+namespace match {
 
 class AppRng final : public rules::Rng {
   public:
     int between(int lo, int hi) override { return hi < lo ? lo : GameUtils::get()->getRand(lo, hi); }
 };
 
-}  // namespace ludo
+}  // namespace match

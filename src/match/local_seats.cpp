@@ -1,0 +1,57 @@
+#include "match/local_seats.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "services/game_utils.h"
+#include "services/user_data.h"
+
+namespace match {
+namespace {
+
+int storedColour(const UserData& data, const char* key, int colours) {
+    const int c = data.getIntegerForKey(key, 0);
+    return c >= 0 && c < colours ? c : 0;
+}
+
+}  // namespace
+
+LocalSeats readLocalSeats(int gameMode, int seats, int colours, const std::function<int(int seat)>& highest) {
+    const UserData& data = *UserData::get();
+    GameUtils& game = *GameUtils::get();
+    seats = std::clamp(seats, 0, rules::kMaxSeats);
+    LocalSeats looks;
+    std::vector<int> taken;
+    int firstFree = 1;
+    if (gameMode == 1) {
+        firstFree = std::clamp(data.getIntegerForKey("localTotalPlayer", 0) + 2, 2, std::max(seats, 2));
+        for (int s = 0; s < firstFree; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            looks.colours[i] = storedColour(data, fmt::format("p{}", s + 1).c_str(), colours);
+            looks.names[i] = data.getStringForKey(fmt::format("player{}", s + 1).c_str(), "");
+            taken.push_back(looks.colours[i]);
+        }
+    } else {
+        looks.colours[0] = storedColour(data, "compCoinNo", colours);
+        looks.names[0] = data.getStringForKey("PlayerName", "");
+        for (std::size_t s = 1; s < looks.names.size(); ++s) looks.names[s] = "CPU";
+        taken.push_back(looks.colours[0]);
+    }
+    for (int s = firstFree; s < seats; ++s) {
+        looks.colours[static_cast<std::size_t>(s)] = game.getRand(0, highest(s), taken);
+        taken.push_back(looks.colours[static_cast<std::size_t>(s)]);
+    }
+    if (gameMode != 1) return looks;
+    if (firstFree == 2) {
+        looks.names[2] = looks.names[1];
+        std::swap(looks.colours[1], looks.colours[2]);
+    }
+    for (int s = 0; s < seats; ++s)
+        if (game.seatType(s) == SeatType::CPU) looks.names[static_cast<std::size_t>(s)] = "Bot";
+    return looks;
+}
+
+}  // namespace match
