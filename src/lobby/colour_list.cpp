@@ -28,7 +28,8 @@ ColourList::ColourList(engine::Node& picture, ColourListLook look)
     list->setItemsMargin(40);
     list->setPosition(look.inset, picture.contentSize().height / 2 - look.drop);
     for (int k = 0; k < kColours; ++k) {
-        // The token stands beside its card rather than on it, so that the card's tint leaves its colour alone.
+        // The token stands beside its card rather than on it, so that the card's tint leaves its colour
+        // alone.
         auto item = engine::Node::make();
         item->setContentSize({100, 150});
         auto b = engine::Button::create("pcoin.png", "pcoin.png", "pcoin.png");

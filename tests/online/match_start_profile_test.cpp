@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ struct ProfileCase {
     const char* shown;  ///< what the seat shows, "" for no call
     int download;       ///< the seat that the download is for, 100 for none
 };
+
+void PrintTo(const ProfileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Profiles : public MatchEvents, public ::testing::WithParamInterface<ProfileCase> {};
 
