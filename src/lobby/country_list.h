@@ -27,6 +27,9 @@ class CountryList {
     CountryList(engine::Node& lobby, engine::Size screen, std::function<void(int)> chosen,
                 CountryListLook look = {});
     ~CountryList();
+    // Its rows call back into it by address.
+    CountryList(const CountryList&) = delete;
+    CountryList& operator=(const CountryList&) = delete;
 
     void open();
     /// Releases the rows.

@@ -26,6 +26,7 @@ BackOptions backOptions(bool ludo) {
 BackHandler::BackHandler(MatchHost& host, MatchPanels panels, BackOptions options)
     : host_(host), panels_(panels), options_(options) {}
 
+// NOLINTNEXTLINE(readability-make-member-function-const): opens the quit panel
 void BackHandler::openQuit() {
     if (panels_.quit) panels_.quit->open();
 }
@@ -36,8 +37,9 @@ void BackHandler::backCall() {
     if (host_.isPanelOpen(ScenePanel::PlayerCard)) return host_.closePanel(ScenePanel::PlayerCard);
     if ((panels_.result && panels_.result->exists()) || (panels_.reconnect && panels_.reconnect->isShown()) ||
         host_.isPanelOpen(ScenePanel::WaitingRoom) ||
-        (panels_.roomDismissed && panels_.roomDismissed->isShown()))
+        (panels_.roomDismissed && panels_.roomDismissed->isShown())) {
         return;
+    }
     if (host_.isAutoPlay()) return host_.endAutoPlay();
     if (panels_.quit && panels_.quit->isOpen()) return;
     playClick();
@@ -66,16 +68,19 @@ void BackHandler::onForeground() {
 
 void BackHandler::backKey() {
     if (options_.keyClosesChatOnline && host_.playMode() == GameMode::Online &&
-        host_.isPanelOpen(ScenePanel::TypedChat))
+        host_.isPanelOpen(ScenePanel::TypedChat)) {
         return host_.closePanel(ScenePanel::TypedChat);
-    if (panels_.roomDismissed && panels_.roomDismissed->isShown())
+    }
+    if (panels_.roomDismissed && panels_.roomDismissed->isShown()) {
         return panels_.roomDismissed->acknowledge();
+    }
     if (panels_.reconnect && panels_.reconnect->isShown()) return panels_.reconnect->dismiss();
     if (host_.isPanelOpen(ScenePanel::WaitingRoom)) {
-        if (host_.isPanelOpen(ScenePanel::LeaveConfirmation))
+        if (host_.isPanelOpen(ScenePanel::LeaveConfirmation)) {
             host_.closePanel(ScenePanel::LeaveConfirmation);
-        else
+        } else {
             host_.openPanel(ScenePanel::LeaveConfirmation);
+        }
         return;
     }
     if (panels_.quit && panels_.quit->isOpen()) return panels_.quit->closeByKey();

@@ -12,7 +12,7 @@ namespace {
 constexpr float kTailShift = 12;
 }  // namespace
 
-SeatBubbles::SeatBubbles(engine::Node& layer, BubbleOptions options) {
+SeatBubbles::SeatBubbles(engine::Node& layer, const BubbleOptions& options) {
     for (const BubbleSpot& spot : options.spots) {
         auto bubble = engine::Sprite::create(spot.frame);
         bubble->setPosition(spot.at);

@@ -31,7 +31,7 @@ struct BubbleOptions {
 
 class SeatBubbles {
   public:
-    SeatBubbles(engine::Node& layer, BubbleOptions options);
+    SeatBubbles(engine::Node& layer, const BubbleOptions& options);
     SeatBubbles(const SeatBubbles&) = delete;
     SeatBubbles& operator=(const SeatBubbles&) = delete;
     ~SeatBubbles();

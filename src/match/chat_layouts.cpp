@@ -34,6 +34,7 @@ constexpr std::array<Spot, 6> kLudo6{{{"img_chat_5p.png", 385, -302, false},
 template <std::size_t N>
 std::vector<BubbleSpot> spots(const std::array<Spot, N>& table, float middle) {
     std::vector<BubbleSpot> out;
+    out.reserve(table.size());
     for (const Spot& s : table) out.push_back({s.frame, {s.x, middle + s.dy}, s.tailUp});
     return out;
 }
@@ -48,11 +49,12 @@ ChatOptions ludoOptions(int seats, engine::Size screen) {
     o.panelZ = 305;
     o.buttonScaleY = 1.25f;
     // A tall 4-seat screen has room for the buttons in its lower left corner, clear of the dice.
-    if (screen.height / screen.width > 1.5f && seats == 4)
+    if (screen.height / screen.width > 1.5f && seats == 4) {
         o.buttons = {engine::Vec2{80, middle - 550}, engine::Vec2{200, middle - 550}};
-    else
+    } else {
         o.buttons = {engine::Vec2{screen.width / 2 - 50, middle - 450},
                      engine::Vec2{screen.width / 2 + 50, middle - 450}};
+    }
     return o;
 }
 

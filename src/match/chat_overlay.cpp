@@ -15,7 +15,7 @@ constexpr float kBarY = 100;
 constexpr float kFieldInset = 18;
 }  // namespace
 
-TypedChat::TypedChat(engine::Node& matchLayer, TypedChatOptions options, std::function<void()> onSend,
+TypedChat::TypedChat(engine::Node& matchLayer, const TypedChatOptions& options, std::function<void()> onSend,
                      std::function<void()> onClose) {
     layer_ = addOverlayLayer(matchLayer, 9);
     addTapCatcher(*layer_, "overlay.png", 255, {});

@@ -25,7 +25,7 @@ struct TypedChatOptions {
 class TypedChat {
   public:
     /// Built hidden on `matchLayer`; `onSend` runs for the send button, `onClose` for the close button.
-    TypedChat(engine::Node& matchLayer, TypedChatOptions options, std::function<void()> onSend,
+    TypedChat(engine::Node& matchLayer, const TypedChatOptions& options, std::function<void()> onSend,
               std::function<void()> onClose);
     TypedChat(const TypedChat&) = delete;
     TypedChat& operator=(const TypedChat&) = delete;

@@ -33,8 +33,9 @@ MatchChat::MatchChat(MatchHost& host, engine::Node& seatLayer, ChatOptions optio
 }
 
 MatchChat::~MatchChat() {
-    for (auto& menu : menus_)
+    for (auto& menu : menus_) {
         if (menu) menu->removeFromParent();
+    }
 }
 
 void MatchChat::addButtons(engine::Node& seatLayer) {

@@ -17,6 +17,7 @@ class DiceButton {
   public:
     /// Built disabled, showing a six, in a menu on `layer` at z 110.
     DiceButton(engine::Node& layer, std::function<void()> onTap);
+    ~DiceButton() = default;
     DiceButton(const DiceButton&) = delete;
     DiceButton& operator=(const DiceButton&) = delete;
 

@@ -74,8 +74,9 @@ void EmojiPanel::addEmoji(engine::Node& box) {
         button->setScale(0.6f);
         button->setTag(tag);
         // Two columns and five rows, the first emoji at the lower left.
+        const int row = tag / 2;
         button->setPosition(static_cast<float>(tag % 2 + 0.6) * s.width / 1.3f,
-                            s.height / 1.5f * static_cast<float>(tag / 2 + 1));
+                            s.height / 1.5f * static_cast<float>(row + 1));
         button->setCallback([this, picture](engine::Node*) {
             if (choices_.picture) choices_.picture(picture);
         });

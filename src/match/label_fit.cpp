@@ -57,10 +57,11 @@ std::vector<size_t> characterEnds(const std::string& text) {
     while (at < text.size()) {
         const auto [c, length] = decode(text, at);
         at += length;
-        if (!ends.empty() && c != 0 && (extendsCharacter(c) || isVirama(previous)))
+        if (!ends.empty() && c != 0 && (extendsCharacter(c) || isVirama(previous))) {
             ends.back() = at;
-        else
+        } else {
             ends.push_back(at);
+        }
         previous = c;
     }
     return ends;

@@ -49,8 +49,9 @@ LocalSeats readLocalSeats(int gameMode, int seats, int colours, const std::funct
         looks.names[2] = looks.names[1];
         std::swap(looks.colours[1], looks.colours[2]);
     }
-    for (int s = 0; s < seats; ++s)
+    for (int s = 0; s < seats; ++s) {
         if (game.seatType(s) == SeatType::CPU) looks.names[static_cast<std::size_t>(s)] = "Bot";
+    }
     return looks;
 }
 

@@ -42,7 +42,9 @@ int saturatingAdd(int a, int b) {
 
 int playersInMatch(const MatchHost& host) {
     int count = 0;
-    for (int seat = 0; seat < host.seatCount(); ++seat) count += rules::takesPart(host.seat(seat).kind);
+    for (int seat = 0; seat < host.seatCount(); ++seat) {
+        count += static_cast<int>(rules::takesPart(host.seat(seat).kind));
+    }
     return count;
 }
 

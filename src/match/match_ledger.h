@@ -18,6 +18,7 @@ int playersInMatch(const MatchHost& host);
 class MatchLedger {
   public:
     explicit MatchLedger(MatchHost& host) : host_(host) {}
+    ~MatchLedger() = default;
     MatchLedger(const MatchLedger&) = delete;
     MatchLedger& operator=(const MatchLedger&) = delete;
 

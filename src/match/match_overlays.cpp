@@ -20,9 +20,10 @@ MatchOverlays::MatchOverlays(MatchHost& host, engine::Node& seatLayer, OnlineBoa
     // popup as they are.
     quit_ = std::make_unique<QuitPopup>(host, [this] { back_->backCall(); });
     // The help lies on the seats' layer, under the quit popup that a tap beside it may open.
-    if (options.rulesHelp)
+    if (options.rulesHelp) {
         rules_ = std::make_unique<RulesHelp>(seatLayer, RulesHelpOptions{ludoRulePages()},
                                              [this] { back_->backCall(); });
+    }
     rate_ = std::make_unique<RateUsPopup>(
         host, [this] { result_->stopCelebration(); }, [this] { back_->backCall(); });
     result_ = std::make_unique<ResultOverlay>(host, ledger_, resultOptions(options.game),

@@ -139,45 +139,51 @@ bool OnlineMatch::diceTapped() {
 }
 
 void OnlineMatch::finish(const OnlineFinish& f) {
-    if (f.seat.value < 0 || f.seat.value >= options_.seats || f.place < 0 || f.place >= options_.seats)
+    if (f.seat.value < 0 || f.seat.value >= options_.seats || f.place < 0 || f.place >= options_.seats) {
         return;
+    }
     places_[static_cast<std::size_t>(f.place)] = f.seat;
     const bool known = finished_[static_cast<std::size_t>(f.seat.value)];
     finished_[static_cast<std::size_t>(f.seat.value)] = true;
     if (!known) board_.showPlaceNumber(f.seat.value, ++placesShown_, true);
     if (f.seat.value != 0) return;
-    int humans = 0, placed = 0;
+    int humans = 0;
+    int placed = 0;
     for (int s = 0; s < options_.seats; ++s) {
-        humans += host_.seat(s).kind == SeatType::Human;
-        placed += places_[static_cast<std::size_t>(s)].has_value();
+        humans += static_cast<int>(host_.seat(s).kind == SeatType::Human);
+        placed += static_cast<int>(places_[static_cast<std::size_t>(s)].has_value());
     }
     // With two or more others still racing, the local player sees the result now and may watch on.
-    if (humans >= 3 && humans != placed + 1)
+    if (humans >= 3 && humans != placed + 1) {
         later(kOwnFinishPause, [this] {
             if (showResult) showResult();
         });
+    }
 }
 
 void OnlineMatch::leave(const OnlineFinish& f) {
-    if (f.seat.value < 0 || f.seat.value >= options_.seats || f.place < 0 || f.place >= options_.seats)
+    if (f.seat.value < 0 || f.seat.value >= options_.seats || f.place < 0 || f.place >= options_.seats) {
         return;
+    }
     places_[static_cast<std::size_t>(f.place)] = f.seat;
     finished_[static_cast<std::size_t>(f.seat.value)] = true;
     board_.clearSeat(f.seat.value);
 }
 
 void OnlineMatch::result(const OnlineFinish& f) {
-    if (f.seat.value >= 0 && f.seat.value < options_.seats && f.place >= 0 && f.place < options_.seats)
+    if (f.seat.value >= 0 && f.seat.value < options_.seats && f.place >= 0 && f.place < options_.seats) {
         places_[static_cast<std::size_t>(f.place)] = f.seat;
+    }
     over_ = true;
     resetRing();
     host_.setDiceEnabled(false);
     if (!showResult) return;
     // The overlay replaces one shown already; the ledger books the match once, whichever build comes first.
-    if (ledger_.resultBooked())
+    if (ledger_.resultBooked()) {
         later(kRebuildPause, [this] { showResult(); });
-    else
+    } else {
         showResult();
+    }
 }
 
 int OnlineMatch::seatAtPlace(int place) const {
@@ -193,12 +199,17 @@ bool OnlineMatch::hasFinished(int seat) const {
 void OnlineMatch::gameStarted(const OnlineStart& start) {
     if (waiting_) waiting_->hide();
     board_.revealSeats(start.human);
-    for (int s = 0; s < options_.seats; ++s)
-        if (const std::string& picture = start.picture[static_cast<std::size_t>(s)]; !picture.empty())
+    for (int s = 0; s < options_.seats; ++s) {
+        if (const std::string& picture = start.picture[static_cast<std::size_t>(s)]; !picture.empty()) {
             board_.showSeatPicture(s, picture, kSeatPictureWidth);
-    for (int s = 0; s < options_.seats; ++s)
-        if (engine::Sprite* avatar = board_.seatAvatar(s); avatar && start.human[static_cast<std::size_t>(s)])
+        }
+    }
+    for (int s = 0; s < options_.seats; ++s) {
+        if (engine::Sprite* avatar = board_.seatAvatar(s);
+            avatar && start.human[static_cast<std::size_t>(s)]) {
             popSeatAvatar(*avatar);
+        }
+    }
     GameUtils::get()->playSFX("ludo_start.mp3");
 }
 
@@ -223,7 +234,7 @@ void OnlineMatch::applySnapshot(const MatchSnapshot& snapshot) {
     for (int s = 0; s < options_.seats; ++s) {
         const auto i = static_cast<std::size_t>(s);
         human[i] = snapshot.kind[i] == SeatType::Human && !snapshot.left[i];
-        humans += snapshot.kind[i] == SeatType::Human;
+        humans += static_cast<int>(snapshot.kind[i] == SeatType::Human);
     }
     // What a start event would have done, in case it was missed while away.
     board_.revealSeats(human);
@@ -240,16 +251,18 @@ void OnlineMatch::applySnapshot(const MatchSnapshot& snapshot) {
         const auto i = static_cast<std::size_t>(seat->value);
         if (finished_[i]) continue;
         finished_[i] = true;
-        if (snapshot.left[i])
+        if (snapshot.left[i]) {
             board_.clearSeat(seat->value);
-        else
+        } else {
             board_.showPlaceNumber(seat->value, ++placesShown_, false);
+        }
     }
-    for (int s = 0; s < options_.seats; ++s)
+    for (int s = 0; s < options_.seats; ++s) {
         if (snapshot.left[static_cast<std::size_t>(s)] && !finished_[static_cast<std::size_t>(s)]) {
             finished_[static_cast<std::size_t>(s)] = true;
             board_.clearSeat(s);
         }
+    }
 }
 
 void OnlineMatch::suspend() {
@@ -309,8 +322,9 @@ void OnlineMatch::closePanel(ScenePanel panel) {
 }
 
 void OnlineMatch::openPanel(ScenePanel panel) {
-    if (panel == ScenePanel::LeaveConfirmation && waiting_ && waiting_->isFriendsRoom())
+    if (panel == ScenePanel::LeaveConfirmation && waiting_ && waiting_->isFriendsRoom()) {
         waiting_->openLeaveConfirmation();
+    }
 }
 
 void OnlineMatch::later(float seconds, std::function<void()> fn) {

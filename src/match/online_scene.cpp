@@ -88,6 +88,7 @@ void OnlineScene::suspendForReconnect() {
     online().suspend();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): changes the result panel
 void OnlineScene::setHomeEnabled(bool enabled) {
     overlays().setHomeEnabled(enabled);
 }

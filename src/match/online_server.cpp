@@ -38,10 +38,11 @@ class ClientServer final : public OnlineServer {
     }
     void askForRoom(const RoomAsk& ask) override {
         const protocol::Game game = wireGame(ask.game);
-        if (ask.friendsRoom)
+        if (ask.friendsRoom) {
             client().createRoom(ask.roomSize, game);
-        else
+        } else {
             client().play(ask.roomSize, game);
+        }
     }
     void rejoinRoom() override { client().ReConnectToRoom(); }
     void startFriendsRoom() override { client().vsFPlay(); }

@@ -69,8 +69,9 @@ ui::Caption popupText(std::string text, float size, engine::Vec2 offset) {
 }
 
 TwoLineText twoLineText(const std::string& first, const std::string& second, const std::string& indent) {
-    if (UserData::get()->getIntegerForKey("launguage_id", 0) == 0)
+    if (UserData::get()->getIntegerForKey("launguage_id", 0) == 0) {
         return {first + " \n \n" + indent + second, -10};
+    }
     return {first + " \n" + indent + second, 0};
 }
 

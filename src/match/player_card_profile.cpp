@@ -56,10 +56,11 @@ PlayerProfile storedProfile(int seat, int seats) {
     const UserData& data = *UserData::get();
     PlayerProfile p;
     const std::string avatar = data.getStringForKey(fmt::format("opPic{}", k).c_str(), "");
-    if (avatar.size() > kAvatarNumberLength)
+    if (avatar.size() > kAvatarNumberLength) {
         p.avatar = downloadedPicture(seat).value_or(avatarFrame("1"));
-    else
+    } else {
         p.avatar = avatarFrame(avatar);
+    }
     p.flag = flagFrame(storedInt(fmt::format("opCountry{}", k)));
     p.name = data.getStringForKey(fmt::format("opName{}", k).c_str(), "");
     p.coins = std::max(0, storedInt(fmt::format("opCoin{}", k)));

@@ -45,7 +45,8 @@ bool firstIsLocalOrSeatOneOnline(const MatchHost& host) {
 
 engine::Color4F bright() {
     const engine::Color3B c = kBrightColours[static_cast<size_t>(GameUtils::get()->getRand(0, 11))];
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+    return {static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f,
+            static_cast<float>(c.b) / 255.0f, 1};
 }
 
 float unitRandom() {
@@ -84,8 +85,9 @@ void ResultOverlay::show() {
     layer_->setContentSize(s);
     layer_->setPosition(0, -s.height);
     layer_->runAction(engine::act::sequence(engine::act::delay(0.5), engine::act::moveTo(0.8, {0, 0})));
-    if (host_.playMode() == GameMode::Online && host_.isPanelOpen(ScenePanel::TypedChat))
+    if (host_.playMode() == GameMode::Online && host_.isPanelOpen(ScenePanel::TypedChat)) {
         host_.closePanel(ScenePanel::TypedChat);
+    }
 
     for (auto& emitter : particles_) {
         emitter = engine::ParticleSystem::create("sparkel1.plist");
@@ -151,7 +153,7 @@ void ResultOverlay::exit() {
     UserData& data = *UserData::get();
     if (host_.playMode() == GameMode::Online) host_.server().leaveGame();
     const bool ask = !data.getBoolForKey("rateUsDone", false) && data.getBoolForKey("isOnline", false) &&
-                     options_.asksForRating && options_.asksForRating(host_);
+                     (options_.asksForRating != nullptr) && options_.asksForRating(host_);
     if (ask && onRate_) {
         onRate_();
         return;
@@ -168,8 +170,9 @@ void ResultOverlay::watch() {
 
 void ResultOverlay::stopCelebration() {
     host_.matchLayer().unschedule(kParticleTimer);
-    for (auto& emitter : particles_)
+    for (auto& emitter : particles_) {
         if (emitter) emitter->stopSystem();
+    }
 }
 
 void ResultOverlay::addParticle() {

@@ -14,15 +14,15 @@ namespace {
 
 struct Place {
     engine::Vec2 anchor;  ///< from the screen centre
-    const char* holder;
-    int z;
+    const char* holder = nullptr;
+    int z = 0;
     engine::Vec2 nameAt;  ///< from the holder's centre
-    float nameSize;
-    float nameWidth;  ///< widest name before it is cut
-    float tokenScale;
-    engine::Vec2 tokenAt;  ///< from the anchor
-    const char* unknown;   ///< picture of an undecided place
-    float unknownScale;
+    float nameSize = 0;
+    float nameWidth = 0;  ///< widest name before it is cut
+    float tokenScale = 0;
+    engine::Vec2 tokenAt;           ///< from the anchor
+    const char* unknown = nullptr;  ///< picture of an undecided place
+    float unknownScale = 0;
     engine::Vec2 unknownAt;
 };
 
@@ -154,13 +154,15 @@ void drawPodium(engine::Node& layer, const MatchHost& host, const ResultOptions&
     const bool lost = options.lossBanner && mode != GameMode::LocalMultiplayer && !earns;
     drawBanner(layer, c, lost);
     const int players = playersInMatch(host);
-    for (int i = 0; i < options.places && i < static_cast<int>(kPlaces.size()); ++i)
+    for (int i = 0; i < options.places && i < static_cast<int>(kPlaces.size()); ++i) {
         drawPlace(layer, host, i, players, c);
+    }
     if (mode != GameMode::Online) return;
     drawPrize(layer, storedAmount("winAmount"), 25, c + kPlaces[0].anchor + engine::Vec2{-10, -112}, 1);
-    if (players != 2)
+    if (players != 2) {
         drawPrize(layer, storedAmount("entryAmount"), 20, c + kPlaces[1].anchor + engine::Vec2{-20, -80},
                   0.85f);
+    }
 }
 
 }  // namespace match

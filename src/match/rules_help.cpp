@@ -19,11 +19,11 @@ constexpr engine::Color4B kOrange{250, 160, 23, 255};
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
 
 struct Look {
-    const char* font;
-    float size;
+    const char* font = nullptr;
+    float size = 0;
     engine::Size box;
     engine::Color4B colour;
-    float outline;
+    float outline = 0;
 };
 
 Look lookOf(const RuleText& t) {
@@ -78,7 +78,8 @@ std::shared_ptr<engine::Node> buildPage(const RulePage& page) {
 
 }  // namespace
 
-RulesHelp::RulesHelp(engine::Node& parent, RulesHelpOptions options, std::function<void()> onBackdrop) {
+RulesHelp::RulesHelp(engine::Node& parent, const RulesHelpOptions& options,
+                     std::function<void()> onBackdrop) {
     const engine::Size s = engine::Director::instance().visibleSize();
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);

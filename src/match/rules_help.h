@@ -45,7 +45,7 @@ struct RulesHelpOptions {
 class RulesHelp {
   public:
     /// Built closed on `parent`; a tap beside the pages calls `onBackdrop`.
-    RulesHelp(engine::Node& parent, RulesHelpOptions options, std::function<void()> onBackdrop);
+    RulesHelp(engine::Node& parent, const RulesHelpOptions& options, std::function<void()> onBackdrop);
     RulesHelp(const RulesHelp&) = delete;
     RulesHelp& operator=(const RulesHelp&) = delete;
     ~RulesHelp();

@@ -52,6 +52,8 @@ void OnlineScene::setLableString(engine::Label* label, const std::string& text, 
     match::setLableString(label, text, maxWidth);
 }
 
+// The buttons' and keys' handlers act on the scene through its overlays, so none is const.
+// NOLINTBEGIN(readability-make-member-function-const)
 void OnlineScene::onKeyReleased(engine::Key key) {
     overlays().back().keyReleased(key);
 }
@@ -135,14 +137,17 @@ void OnlineScene::textBgButtonClick(int tag) {
 }
 
 void OnlineScene::emojiButtonClick(int tag) {
-    if (tag >= 0 && tag < protocol::ChatPicture::kEmojis)
+    if (tag >= 0 && tag < protocol::ChatPicture::kEmojis) {
         overlays().chat().sendPicture({protocol::ChatPicture::Kind::Emoji, tag + 1});
+    }
 }
 
 void OnlineScene::diceEmojiClick(int tag) {
-    if (tag >= 0 && tag < protocol::ChatPicture::kDiceFaces)
+    if (tag >= 0 && tag < protocol::ChatPicture::kDiceFaces) {
         overlays().chat().sendPicture({protocol::ChatPicture::Kind::DiceFace, tag + 1});
+    }
 }
+// NOLINTEND(readability-make-member-function-const)
 
 void OnlineScene::setPlayerInfo(rules::LocalSeat seat) {
     if (seat.value >= 0 && seat.value < seatCount()) overlays().card().show(seat.value);

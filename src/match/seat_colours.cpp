@@ -34,8 +34,9 @@ std::string tokenPicture(int number) {
 std::array<int, rules::kMaxSeats> onlineColours(int own, int seats) {
     std::array<int, rules::kMaxSeats> colours{};
     const int n = std::clamp(seats, 1, rules::kMaxSeats);
-    for (int s = 0; s < rules::kMaxSeats; ++s)
+    for (int s = 0; s < rules::kMaxSeats; ++s) {
         colours[static_cast<std::size_t>(s)] = s < n ? (std::max(own, 0) + s) % n : s;
+    }
     return colours;
 }
 

@@ -12,7 +12,7 @@ namespace match {
 inline constexpr int kColours = 12;
 
 struct SeatColour {
-    const char* name;
+    const char* name = nullptr;
     engine::Color3B bright;
     engine::Color3B light;
 };

@@ -9,10 +9,11 @@ void TurnSteps::after(float seconds, std::function<void()> step) {
     if (!node_) return;
     node_->runAction(
         engine::act::sequence(engine::act::delay(seconds), engine::act::call([this, step = std::move(step)] {
-                                  if (paused_)
+                                  if (paused_) {
                                       heldBack_.push_back(step);
-                                  else
+                                  } else {
                                       step();
+                                  }
                               })));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/actions/act.h"
 #include "engine/nodes/label.h"
@@ -46,14 +47,15 @@ engine::Vec2 centreOf(const engine::Node& node) {
 
 }  // namespace
 
-WaitingRoom::WaitingRoom(engine::Node& layer, const WaitingRoomSetup& setup, WaitingRoomActions actions)
-    : setup_(setup), actions_(std::move(actions)) {
+WaitingRoom::WaitingRoom(engine::Node& layer, WaitingRoomSetup setup, WaitingRoomActions actions)
+    : setup_(std::move(setup)), actions_(std::move(actions)) {
     layer_ = addOverlayLayer(layer, 3);
     slots_ = setup_.friendsRoom ? std::clamp(setup_.seats, 2, rules::kMaxSeats) - 1 : 0;
-    if (setup_.friendsRoom)
+    if (setup_.friendsRoom) {
         buildFriends();
-    else
+    } else {
         buildRandom();
+    }
 }
 
 WaitingRoom::~WaitingRoom() {
@@ -206,10 +208,12 @@ std::string WaitingRoom::code() const {
 
 std::optional<int> WaitingRoom::take(const std::string& id, const std::string& name,
                                      const std::string& picture) {
-    for (int i = 0; i < slots_; ++i)
+    for (int i = 0; i < slots_; ++i) {
         if (slot_[static_cast<std::size_t>(i)]->tag() == 1 &&
-            slot_[static_cast<std::size_t>(i)]->name() == id)
+            slot_[static_cast<std::size_t>(i)]->name() == id) {
             return std::nullopt;
+        }
+    }
     for (int i = 0; i < slots_; ++i) {
         engine::Sprite& slot = *slot_[static_cast<std::size_t>(i)];
         if (slot.tag() != 0) continue;
@@ -264,6 +268,7 @@ bool WaitingRoom::isShown() const {
     return layer_->isVisible();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a button's action
 void WaitingRoom::share() {
     if (actions_.share) actions_.share();
 }
@@ -275,6 +280,7 @@ void WaitingRoom::pressStart() {
     if (actions_.start) actions_.start();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a button's action
 void WaitingRoom::leave() {
     if (actions_.leave) actions_.leave();
 }

@@ -42,7 +42,7 @@ class WaitingRoom {
     static constexpr const char* kFreeName = "SN";
 
     /// Built shown at z 3 on `layer`.
-    WaitingRoom(engine::Node& layer, const WaitingRoomSetup& setup, WaitingRoomActions actions);
+    WaitingRoom(engine::Node& layer, WaitingRoomSetup setup, WaitingRoomActions actions);
     WaitingRoom(const WaitingRoom&) = delete;
     WaitingRoom& operator=(const WaitingRoom&) = delete;
     ~WaitingRoom();

@@ -36,11 +36,11 @@ TEST_F(Gallery, EveryKindOfNodeDrawsWhereItStands) {
     auto scene = Node::make<Scene>();
     scene->addChild(Node::make<LayerColor>(Color4B{28, 52, 120, 255}));
     std::vector<Rect> spots;
-    auto place = [&](NodePtr node, Vec2 at, const std::string& name) {
+    auto place = [&](const NodePtr& node, Vec2 at, const std::string& name) {
         node->setPosition(at);
         scene->addChild(node);
         scene->addChild(caption(name, {at.x, at.y - 80}));
-        spots.push_back({at.x - 20, at.y - 20, 40, 40});
+        spots.emplace_back(at.x - 20, at.y - 20, 40, 40);
     };
 
     auto sprite = Sprite::create("bg.jpg");
@@ -86,15 +86,16 @@ TEST_F(Gallery, EveryKindOfNodeDrawsWhereItStands) {
     item->setPosition(384, 520);
     scene->addChild(menu);
     scene->addChild(caption("Menu", {384, 440}));
-    spots.push_back({364, 500, 40, 40});
+    spots.emplace_back(364, 500, 40, 40);
 
     auto edit = EditBox::create({220, 60}, "sparkle.png");
     edit->setPlaceholder("Type a name");
     place(edit, {630, 520}, "EditBox");
 
     auto list = ListView::create({220, 200});
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         list->pushBackItem(Label::create("Row " + std::to_string(i + 1), "arial.ttf", 28));
+    }
     list->setAnchorPoint({0.5f, 0.5f});
     place(list, {130, 260}, "ListView");
 
@@ -126,15 +127,17 @@ TEST_F(Gallery, EveryKindOfNodeDrawsWhereItStands) {
 
     const auto differs = [&](const Rect& r) {
         int changed = 0;
-        for (int y = static_cast<int>(r.minY()); y < static_cast<int>(r.maxY()); ++y)
+        for (int y = static_cast<int>(r.minY()); y < static_cast<int>(r.maxY()); ++y) {
             for (int x = static_cast<int>(r.minX()); x < static_cast<int>(r.maxX()); ++x) {
                 const size_t i = (static_cast<size_t>(1023 - y) * 768 + static_cast<size_t>(x)) * 4;
-                changed += pixels[i] != 28 || pixels[i + 1] != 52 || pixels[i + 2] != 120;
+                changed += static_cast<int>(pixels[i] != 28 || pixels[i + 1] != 52 || pixels[i + 2] != 120);
             }
+        }
         return changed;
     };
-    for (const Rect& spot : spots)
+    for (const Rect& spot : spots) {
         EXPECT_GT(differs(spot), 0) << "nothing drawn at " << spot.center().x << "," << spot.center().y;
+    }
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ class LobbyServer {
         AppConfig::instance().serverUrl.clear();
         AppConfig::instance().probeUrl.clear();
     }
+    // The server's handlers hold this object's address.
+    LobbyServer(const LobbyServer&) = delete;
+    LobbyServer& operator=(const LobbyServer&) = delete;
 
     /// Connects the app's client, as a probe that found the network would; `frames` turns the app.
     void connect(const std::function<void()>& frames) {
@@ -56,8 +59,9 @@ class LobbyServer {
             for (const auto& [n, data] : requests) {
                 rapidjson::Document argument;
                 argument.Parse(data.c_str());
-                if (n == name && !argument.HasParseError() && argument.IsString())
+                if (n == name && !argument.HasParseError() && argument.IsString()) {
                     found = argument.GetString();
+                }
             }
             return !found.empty();
         });

@@ -58,8 +58,9 @@ class LudoLobbyOnline : public LobbyFixture {
     static void expectOwnModePulses(ludo::MainScreen& screen, const lobby::ChoiceRow& modes, int mode) {
         EXPECT_EQ(modes.chosen(), mode);
         EXPECT_TRUE(modes.pulsesOnlyChosen());
-        for (int m = 0; m < 3; ++m)
+        for (int m = 0; m < 3; ++m) {
             EXPECT_EQ(screen.vsComputer().modes().button(m)->numberOfRunningActions(), 0);
+        }
     }
 
     std::unique_ptr<LobbyServer> server_;
@@ -74,7 +75,8 @@ TEST_F(LudoLobbyOnline, ButtonsOnAClosedConnectionOnlyProbe) {
         // Online as far as the settings know, but the connection is not open.
         UserData::get()->setBoolForKey("isOnline", true);
         UserData::get()->setIntegerForKey("Coin", 5000);
-        const int randomPlays = stored("totalPlayVsOMP"), friendsPlays = stored("totalPlayVsF");
+        const int randomPlays = stored("totalPlayVsOMP");
+        const int friendsPlays = stored("totalPlayVsF");
         lobby::OnlineRooms& rooms = screen.onlineRooms();
         openCard(screen, b == Start ? 2 : 3);
         ASSERT_TRUE(b == Start ? rooms.online().isOpen() : rooms.friends().isOpen());

@@ -63,8 +63,9 @@ TEST_F(LobbyPanels, TheShopSellsNothingAndTheBackButtonClosesIt) {
     EXPECT_FALSE(shop.isOpen());  // nothing in the lobby opens it
     shop.open();
     lobby.shell().showBack();
-    for (int pack = 0; pack < static_cast<int>(lobby::kShopPacks.size()); ++pack)
+    for (int pack = 0; pack < static_cast<int>(lobby::kShopPacks.size()); ++pack) {
         tapNode(shop.packButton(pack));
+    }
     EXPECT_EQ(UserData::get()->getIntegerForKey("Coin", 0), coins);
     tapNode(lobby.shell().backButton());
     EXPECT_FALSE(shop.isOpen());

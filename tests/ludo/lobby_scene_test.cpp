@@ -142,7 +142,8 @@ TEST_F(LobbyScene, CoinsAndSettingsSwitches) {
     tapNode(fan.gear());
     frames(40);
     ASSERT_TRUE(fan.isOpen());
-    const bool music = GameUtils::get()->isBGMEnable, sound = GameUtils::get()->isSFXEnable;
+    const bool music = GameUtils::get()->isBGMEnable;
+    const bool sound = GameUtils::get()->isSFXEnable;
     tapNode(fan.item(lobby::SettingsFan::Music));
     tapNode(fan.item(lobby::SettingsFan::Sound));
     EXPECT_EQ(GameUtils::get()->isBGMEnable, !music);

@@ -37,9 +37,10 @@ class LudoMatch : public match::testing::SceneFixture {
         // A quicker game speed keeps whole matches short; every delay scales with it.
         g.SpeedBar = 0.2f;
         g.ruleMode = static_cast<int>(rule);
-        for (int s = 0; s < 6; ++s)
+        for (int s = 0; s < 6; ++s) {
             g.playerMode[static_cast<std::size_t>(s)] =
                 static_cast<int>(seating.kinds[static_cast<std::size_t>(s)]);
+        }
         UserData& data = *UserData::get();
         data.setIntegerForKey(seating.key, seating.value);
         data.setIntegerForKey("EMH", 2);
@@ -59,8 +60,9 @@ class LudoMatch : public match::testing::SceneFixture {
         for (int i = 0; i < 600; ++i) {
             // The board layer runs the delayed relayouts of squares.
             bool moving = gp.tokens()->token(0, 0)->parent()->numberOfRunningActions() > 0;
-            for (int s = 0; s < gp.seatCount(); ++s)
+            for (int s = 0; s < gp.seatCount(); ++s) {
                 for (int k = 0; k < 4; ++k) moving |= gp.tokens()->token(s, k)->numberOfRunningActions() > 0;
+            }
             if (!moving) return;
             app_->runtime().frame(1.0 / 30, false);
         }
@@ -124,8 +126,9 @@ TEST_P(WholeMatch, IsPlayedToItsEndByTapsWithTheScreenAgreeingWithTheRules) {
     EXPECT_EQ(gp->tokens()->disagreement(gp->rulesState().table), "");
     int inPlay = 0;
     std::set<int> ranked;
-    for (int s = 0; s < c.seats; ++s)
-        inPlay += rules::takesPart(c.seating.kinds[static_cast<std::size_t>(s)]);
+    for (int s = 0; s < c.seats; ++s) {
+        inPlay += static_cast<int>(rules::takesPart(c.seating.kinds[static_cast<std::size_t>(s)]));
+    }
     for (int place = 0; place < inPlay; ++place) ranked.insert(gp->seatAtPlace(place));
     EXPECT_EQ(static_cast<int>(ranked.size()), inPlay);
     EXPECT_EQ(gp->seatAtPlace(inPlay), -1);
@@ -181,8 +184,9 @@ TEST_F(LudoMatch, TheFirstCaptureInTheQuickModeBurstsOnTheSeatsBlockInOneOfTheTw
         if (gp->awaitsRoll()) tap(gp->dice()->button());
         if (gp->awaitsChoice()) tap(*gp->tokens()->token(game.current.value, game.movable.first().value));
         app_->runtime().frame(1.0 / 30, false);
-        for (int s = 0; s < 4; ++s)
+        for (int s = 0; s < 4; ++s) {
             if (gp->rulesState().table.hasCaptured[static_cast<std::size_t>(s)]) seat = s;
+        }
     }
     ASSERT_GE(seat, 0);
     seconds(0.5f);  // a roll with one movable token decides its move 1.2 T before showing it
@@ -194,7 +198,7 @@ TEST_F(LudoMatch, TheFirstCaptureInTheQuickModeBurstsOnTheSeatsBlockInOneOfTheTw
         EXPECT_TRUE(effect->description().texture == "4p_board_obj_3.png" ||
                     effect->description().texture == "4p_board_obj_5.png")
             << effect->description().texture;
-        onBlock += effect->position().distance(block) < 0.5f;
+        onBlock += static_cast<int>(effect->position().distance(block) < 0.5f);
     }
     EXPECT_EQ(onBlock, 1);
 }

@@ -19,8 +19,9 @@ engine::MenuItemSprite* buttonShowing(engine::Node& node, const std::string& pic
         const auto* look = dynamic_cast<const engine::Sprite*>(item->normalLook());
         if (look && look->picture() == picture) return item;
     }
-    for (const auto& child : node.children())
+    for (const auto& child : node.children()) {
         if (auto* found = buttonShowing(*child, picture)) return found;
+    }
     return nullptr;
 }
 

@@ -158,8 +158,9 @@ int placeLabels(const engine::Node& node, const std::string& text) {
     int n = 0;
     for (const auto& child : node.children()) {
         if (const auto* label = dynamic_cast<const engine::Label*>(child.get());
-            label && label->string() == text)
+            label && label->string() == text) {
             ++n;
+        }
         n += placeLabels(*child, text);
     }
     return n;

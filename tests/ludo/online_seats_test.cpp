@@ -29,19 +29,21 @@ class LudoOnlineSeats : public match::testing::SceneFixture {
         GameUtils& g = *GameUtils::get();
         g.isPWF = g.isPWFJoiner = false;
         g.isRejoinInGame = rejoin;
-        for (int s = 0; s < rules::kMaxSeats; ++s)
+        for (int s = 0; s < rules::kMaxSeats; ++s) {
             g.playerMode[static_cast<std::size_t>(s)] = s < players ? 0 : 2;
+        }
         UserData& data = *UserData::get();
         data.setIntegerForKey("ompTotalPlayer", players - 2);
         data.setIntegerForKey("myNo", storedSeat);
         data.setBoolForKey("ReJoin", rejoin);
         data.setStringForKey("PlayerName", "Me");
-        for (int k = 1; k <= rules::kMaxSeats; ++k)
+        for (int k = 1; k <= rules::kMaxSeats; ++k) {
             data.setStringForKey(("opName" + std::to_string(k)).c_str(),
                                  "server seat " + std::to_string(k - 1));
+        }
         g.createScene(static_cast<int>(SceneId::LudoMatch), static_cast<int>(GameMode::Online), 0);
         frames(1);
-        GamePlay* gp = runningMatch<GamePlay>();
+        auto* gp = runningMatch<GamePlay>();
         if (!gp) throw std::runtime_error("no Ludo match on screen");
         return *gp;
     }
@@ -126,7 +128,7 @@ TEST_F(LudoOnlineSeats, NamesHaveTheFourSeatBoardsWholeWidthAndTheNameBoxOnLarge
         const engine::Label& label = *gp.seatPanel()->nameLabel(1);
         EXPECT_EQ(label.string() == name, c.whole) << label.string();
         EXPECT_LE(label.contentSize().width, c.whole ? 280 : 150);
-        gp.showOpponent({LocalSeat{1}, "u1", name + " " + name, std::nullopt});
+        gp.showOpponent({LocalSeat{1}, "u1", std::string(name).append(" ").append(name), std::nullopt});
         EXPECT_LE(label.contentSize().width, c.whole ? 280 : 150);
     }
 }

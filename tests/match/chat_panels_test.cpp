@@ -65,8 +65,9 @@ class Chat : public MatchFixture {
     /// Seats whose bubble is up.
     std::vector<int> poppedSeats() const {
         std::vector<int> out;
-        for (int s = 0; s < chat_->bubbles().seats(); ++s)
+        for (int s = 0; s < chat_->bubbles().seats(); ++s) {
             if (chat_->bubbles().bubble(s)->numberOfRunningActions() > 0) out.push_back(s);
+        }
         return out;
     }
 
@@ -265,10 +266,11 @@ TEST_F(Chat, EveryPanelFitsBothScreenShapes) {
             chat_->setButtonsEnabled(true);
             EXPECT_TRUE(inside(chat_->button(0)) && inside(chat_->button(1)));
             for (int s = 0; s < shape.seats; ++s) {
-                if (s % 2)
+                if ((s % 2) != 0) {
                     chat_->receive(received(s, "Bo", "", s % 4 == 1 ? "emj_3.png" : "red_5.png"));
-                else
-                    chat_->receive(received(s, "Bo", s ? "Nice Move" : "Well played, everyone"));
+                } else {
+                    chat_->receive(received(s, "Bo", s != 0 ? "Nice Move" : "Well played, everyone"));
+                }
             }
             frames(8);
             for (int s = 0; s < shape.seats; ++s) EXPECT_TRUE(inside(*chat_->bubbles().bubble(s))) << s;
@@ -281,10 +283,11 @@ TEST_F(Chat, EveryPanelFitsBothScreenShapes) {
             chat_->close(ScenePanel::EmojiPanel);
 
             for (int i = 0; i < 9; ++i) {
-                if (i % 3 == 0)
+                if (i % 3 == 0) {
                     chat_->typed().history().addOwn("Today is my day " + std::to_string(i));
-                else
+                } else {
                     chat_->receive(received(1 + i % 3, "Rajesh Kumar the Magnificent", "I will eat you"));
+                }
             }
             chat_->openTypedChat();
             chat_->typed().box().setText("gg, well played");

@@ -58,9 +58,10 @@ TEST_F(Economy, EachPlaceBooksItsCounterAndCoinsOnceHoweverOftenTheOverlayIsBuil
             result.watch();
             result.show();
         }
-        for (const char* counter : counters)
+        for (const char* counter : counters) {
             EXPECT_EQ(stored(counter), c.counter && std::string(c.counter) == counter ? 1 : 0)
                 << c.name << " " << counter;
+        }
         EXPECT_EQ(coins(), c.coins) << c.name;
     }
 }

@@ -20,9 +20,9 @@ namespace match::testing {
 
 class FakeServer final : public MatchServer {
   public:
-    void leaveGame() override { calls.push_back("LG"); }
+    void leaveGame() override { calls.emplace_back("LG"); }
     bool leaveFriendsRoom() override {
-        calls.push_back("LRvsF");
+        calls.emplace_back("LRvsF");
         return sent;
     }
     bool sent = true;
@@ -49,10 +49,10 @@ class FakeHost final : public MatchHost {
     bool isGameOver() const override { return over; }
     void setMatchPaused(bool on) override { paused = on; }
     void setDiceEnabled(bool on) override { dice = on; }
-    bool isPanelOpen(ScenePanel p) const override { return open.count(p) > 0; }
+    bool isPanelOpen(ScenePanel p) const override { return open.contains(p); }
     void closePanel(ScenePanel p) override { open.erase(p); }
     void openPanel(ScenePanel p) override {
-        if (has.count(p)) open.insert(p);
+        if (has.contains(p)) open.insert(p);
     }
     bool isAutoPlay() const override { return autoPlay; }
     void endAutoPlay() override {
@@ -106,8 +106,9 @@ class MatchFixture : public engine::testing::EngineFixture {
         UserData& data = *UserData::get();
         for (const char* k : {"vsCompWin", "totalPlayVsComp", "vsOMPWin", "vsOVsFWin", "totalPlayVsF",
                               "SvsCompWin", "StotalPlayVsComp", "SvsOMPWin", "SvsOVsFWin", "StotalPlayVsF",
-                              "Coin", "launguage_id", "openMode"})
+                              "Coin", "launguage_id", "openMode"}) {
             data.setIntegerForKey(k, 0);
+        }
         for (const char* k : {"isOnline", "isUpdateData", "rateUsDone"}) data.setBoolForKey(k, false);
         data.setStringForKey("winAmount", "0");
         data.setStringForKey("entryAmount", "0");
@@ -142,8 +143,9 @@ class MatchFixture : public engine::testing::EngineFixture {
         ctx.renderer = renderer_.get();
         scene_->visit(ctx);
         renderer_->popTarget();
-        if (const char* out = std::getenv("TAVLOMI_GALLERY"))
+        if (const char* out = std::getenv("TAVLOMI_GALLERY")) {
             target.savePng(std::string(out) + "/" + name + ".png", sdl_);
+        }
     }
     int coins() const { return UserData::get()->getIntegerForKey("Coin", 0); }
     int stored(const char* key) const { return UserData::get()->getIntegerForKey(key, 0); }

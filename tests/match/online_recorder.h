@@ -13,23 +13,23 @@ namespace match::testing {
 class RecordingServer final : public OnlineServer {
   public:
     explicit RecordingServer(std::vector<std::string>& sent) : sent_(sent) {}
-    void leaveGame() override { sent_.push_back("LG"); }
+    void leaveGame() override { sent_.emplace_back("LG"); }
     bool leaveFriendsRoom() override {
-        sent_.push_back("LRvsF");
+        sent_.emplace_back("LRvsF");
         return true;
     }
-    void reportComputerWin(Game, int, int) override { sent_.push_back("UVCWP"); }
+    void reportComputerWin(Game, int, int) override { sent_.emplace_back("UVCWP"); }
     void askForRoom(const RoomAsk& ask) override {
         sent_.push_back(std::string(ask.friendsRoom ? "vsFriendCreateRoom " : "play ") +
                         std::to_string(ask.roomSize));
     }
-    void rejoinRoom() override { sent_.push_back("RC"); }
-    void startFriendsRoom() override { sent_.push_back("vsFriendPlay"); }
-    void rollDice() override { sent_.push_back("dice"); }
+    void rejoinRoom() override { sent_.emplace_back("RC"); }
+    void startFriendsRoom() override { sent_.emplace_back("vsFriendPlay"); }
+    void rollDice() override { sent_.emplace_back("dice"); }
     void moveToken(rules::TokenIndex token) override {
         sent_.push_back("PCT " + std::to_string(token.value));
     }
-    void endAutoPlay() override { sent_.push_back("UIA"); }
+    void endAutoPlay() override { sent_.emplace_back("UIA"); }
 
   private:
     std::vector<std::string>& sent_;

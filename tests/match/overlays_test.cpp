@@ -39,8 +39,10 @@ engine::Vec2 centreOf(const engine::Node& node) {
 void collectButtons(engine::Node& root, std::vector<engine::MenuItem*>& out) {
     for (const auto& child : root.children()) {
         auto* item = dynamic_cast<engine::MenuItem*>(child.get());
-        if (item && item->isEnabled() && item->isShownInWorld() && onScreen(*item).size.width < 700)
+        if ((item != nullptr) && item->isEnabled() && item->isShownInWorld() &&
+            onScreen(*item).size.width < 700) {
             out.push_back(item);
+        }
         collectButtons(*child, out);
     }
 }
@@ -230,7 +232,7 @@ TEST_F(Overlays, EveryOverlayFitsBothScreenShapes) {
         for (const auto& [name, build] : builds) {
             auto panel = build();
             frames(100);
-            shot(name + "-" + size);
+            shot(std::string(name).append("-").append(size));
             std::vector<engine::MenuItem*> buttons;
             collectButtons(host_.matchLayer(), buttons);
             const engine::Rect screen{0, 0, 768, height};
@@ -238,9 +240,10 @@ TEST_F(Overlays, EveryOverlayFitsBothScreenShapes) {
                 const engine::Rect a = onScreen(*buttons[i]);
                 EXPECT_TRUE(screen.contains({a.minX(), a.minY()}) && screen.contains({a.maxX(), a.maxY()}))
                     << name << " " << size << ": a button leaves the screen";
-                for (size_t j = i + 1; j < buttons.size(); ++j)
+                for (size_t j = i + 1; j < buttons.size(); ++j) {
                     EXPECT_FALSE(a.intersects(onScreen(*buttons[j])))
                         << name << " " << size << ": buttons overlap";
+                }
             }
         }
     }

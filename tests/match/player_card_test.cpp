@@ -48,9 +48,10 @@ class Card : public MatchFixture {
         d.setIntegerForKey(fmt::format("opwinRate{}", k).c_str(), rate);
     }
     void storeEveryone() {
-        for (int k = 1; k <= 6; ++k)
+        for (int k = 1; k <= 6; ++k) {
             storeProfile(k, "Player " + std::to_string(k), std::to_string(k + 2), k, 1000 * k, k + 10, k * 3,
                          k * 10);
+        }
     }
 
     std::array<engine::Sprite*, 4> avatars_{};

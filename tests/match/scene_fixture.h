@@ -12,8 +12,9 @@ class SceneFixture : public AppFixture {
     /// The running scene's match layer of type `Match`, or null.
     template <class Match>
     static Match* runningMatch() {
-        for (const auto& child : engine::Director::instance().runningScene()->children())
+        for (const auto& child : engine::Director::instance().runningScene()->children()) {
             if (auto* match = dynamic_cast<Match*>(child.get())) return match;
+        }
         return nullptr;
     }
     static void tap(const engine::Node& node) {

@@ -39,7 +39,7 @@ std::function<void(Dict&)> inEntry(int index, std::function<void(Dict&)> change)
     };
 }
 
-std::function<void(Dict&)> setField(int index, const char* key, Value value) {
+std::function<void(Dict&)> setField(int index, const char* key, const Value& value) {
     return inEntry(index, [key, value](Dict& e) { e.insert_or_assign(key, value); });
 }
 

@@ -108,8 +108,9 @@ TEST_F(Editor, ALongDragOutOfThePaletteBringsOutOnePiece) {
     auto& e = openEditor();
     const engine::Vec2 from = thumbnail(3);
     std::vector<engine::Vec2> path{from};
-    for (int step = 1; step <= 30; ++step)
+    for (int step = 1; step <= 30; ++step) {
         path.push_back(from + engine::Vec2{0, 20.0f * static_cast<float>(step)});
+    }
     path.push_back(holdFor(4, 44));
     drag(path);
     EXPECT_EQ(e.pieces().records().size(), 1u);
@@ -133,8 +134,9 @@ TEST_F(Editor, ACancelledTouchDropsNothing) {
     director().touchCancelled();
     frames(1);
     EXPECT_EQ(e.pieces().records().size(), 1u);
-    for (int n = 0; n < 100; ++n)
+    for (int n = 0; n < 100; ++n) {
         EXPECT_EQ(e.squares().square(n).color(), snakes::SquareGrid::normalColour(n));
+    }
 }
 
 TEST_F(Editor, TheDeleteCrossRemovesItsPieceAndLowersItsCount) {

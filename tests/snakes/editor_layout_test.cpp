@@ -15,7 +15,8 @@ engine::Rect onScreen(const engine::Node& n) {
 TEST_F(EditorLayout, ButtonsSitAboveTheBoardAndThePaletteBelowItWithinTheScreen) {
     for (const float height : {1024.0f, 1664.0f}) {
         auto& e = openEditor(0, {768, height});
-        const float boardTop = height / 2 + 380, boardBottom = height / 2 - 380;
+        const float boardTop = height / 2 + 380;
+        const float boardBottom = height / 2 - 380;
         EXPECT_FLOAT_EQ(onScreen(e.squares().square(99)).maxY(), boardTop);
         EXPECT_FLOAT_EQ(onScreen(e.squares().square(0)).minY(), boardBottom);
         for (const engine::Node* button :

@@ -38,8 +38,9 @@ class EditorStart : public EditorFixture {
         std::vector<std::string> out;
         for (const auto& toast : editor().children()) {
             if (toast->localZOrder() != 100) continue;
-            for (const auto& part : toast->children())
+            for (const auto& part : toast->children()) {
                 if (auto* label = dynamic_cast<engine::Label*>(part.get())) out.push_back(label->string());
+            }
         }
         return out;
     }

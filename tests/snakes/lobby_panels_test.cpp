@@ -1,5 +1,7 @@
 // The Snakes & Ladders lobby's shared panels as the player reaches them: the profile with this game's own
 // statistics, the flag, the lucky wheel, the languages, and the order in which the back key closes them.
+#include <algorithm>
+
 #include "engine/nodes/label.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/menu_item.h"
@@ -23,10 +25,7 @@ class SnakesLobbyPanels : public SnakesLobbyFixture {};
 bool hasText(const engine::Node& node, const std::string& text) {
     const auto* label = dynamic_cast<const engine::Label*>(&node);
     if (label != nullptr && label->string() == text) return true;
-    for (const auto& child : node.children()) {
-        if (hasText(*child, text)) return true;
-    }
-    return false;
+    return std::ranges::any_of(node.children(), [&](const auto& child) { return hasText(*child, text); });
 }
 
 TEST_F(SnakesLobbyPanels, TheProfileCountsThisGamesMatchesAndTheLevelAllWins) {

@@ -76,8 +76,9 @@ TEST_F(SnakesLobbyScene, OneCountPulsesAfterReopeningWithAnotherChoice) {
     openCard(screen, 1);
     EXPECT_EQ(screen.local().counts().chosen(), 2);
     EXPECT_TRUE(screen.local().counts().pulsesOnlyChosen());
-    for (int c = 0; c < 2; ++c)
+    for (int c = 0; c < 2; ++c) {
         EXPECT_EQ(screen.vsComputer().counts().button(c)->numberOfRunningActions(), 0);
+    }
 }
 
 TEST_F(SnakesLobbyScene, LudoSwitchWaitsASecondAndForClosedPanels) {

@@ -108,7 +108,7 @@ TEST_P(WholeMatch, IsPlayedToItsEndWithTheScreenAgreeingWithTheRules) {
     EXPECT_EQ(gp->tokens()->disagreement(gp->rulesState()), "");
     int inPlay = 0;
     std::set<int> ranked;
-    for (SeatType k : c.kinds) inPlay += rules::takesPart(k);
+    for (SeatType k : c.kinds) inPlay += static_cast<int>(rules::takesPart(k));
     for (int place = 0; place < inPlay; ++place) ranked.insert(gp->seatAtPlace(place));
     EXPECT_EQ(static_cast<int>(ranked.size()), inPlay);
     EXPECT_EQ(ranked.count(-1), 0u);
@@ -128,10 +128,14 @@ TEST_P(WholeMatch, IsPlayedToItsEndWithTheScreenAgreeingWithTheRules) {
     // The result is booked once however often it was shown, and a new overlay replaced the old one.
     EXPECT_TRUE(gp->overlays().ledger().resultBooked());
     int resultLayers = 0;
-    for (const auto& child : gp->children()) resultLayers += child.get() == gp->overlays().result().layer();
+    for (const auto& child : gp->children()) {
+        resultLayers += static_cast<int>(child.get() == gp->overlays().result().layer());
+    }
     EXPECT_EQ(resultLayers, 1);
     int overlaysAtResultDepth = 0;
-    for (const auto& child : gp->children()) overlaysAtResultDepth += child->localZOrder() == 3;
+    for (const auto& child : gp->children()) {
+        overlaysAtResultDepth += static_cast<int>(child->localZOrder() == 3);
+    }
     EXPECT_EQ(overlaysAtResultDepth, 1);
     const int wins = UserData::get()->getIntegerForKey("SvsCompWin", 0);
     EXPECT_EQ(wins, c.mode == 0 && gp->seatAtPlace(0) == 0 ? 1 : 0);
@@ -173,7 +177,8 @@ TEST_F(SnakesMatch, TwoLocalPlayersSitOppositeWithTheSecondPlayersColour) {
 TEST_F(SnakesMatch, TheBoardShowsEveryPieceOfTheStandardBoard) {
     GamePlaySNL* gp = start(0, 4, {H, C, C, C});
     EXPECT_EQ(gp->board()->pieceCount(), 13);
-    const engine::Vec2 first = gp->place().square(0), last = gp->place().square(99);
+    const engine::Vec2 first = gp->place().square(0);
+    const engine::Vec2 last = gp->place().square(99);
     EXPECT_FLOAT_EQ(first.x, 42);
     EXPECT_FLOAT_EQ(first.y, 512 - 342);
     EXPECT_FLOAT_EQ(last.y, 512 + 342);
@@ -185,8 +190,8 @@ namespace {
 
 engine::Rect worldBox(const engine::Node& node) {
     const engine::Size s = node.contentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0, 0}),
-                       b = node.convertToWorldSpace({s.width, s.height});
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
@@ -195,21 +200,27 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
            a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
 }
 
-class MidGame : public SnakesMatch, public ::testing::WithParamInterface<engine::Size> {};
+class MidGame : public SnakesMatch, public ::testing::WithParamInterface<engine::Size> {
+  protected:
+    /// Plays on until the dice was tapped `rolls` times or the game is over.
+    void roll(GamePlaySNL& gp, int rolls) {
+        for (int taps = 0; taps < rolls && !gp.isGameOver();) {
+            if (gp.awaitsRoll()) {
+                settle(gp);
+                tap(gp.dice()->button());
+                ++taps;
+            }
+            app_->runtime().frame(1.0 / 30, false);
+        }
+    }
+};
 
 TEST_P(MidGame, TheSeatsTheDiceAndTheHomeButtonStayOnScreenAndOffTheBoard) {
     const engine::Size size = GetParam();
     // As long as a name may be: it is cut to its widest.
     firstName_ = "Guest_1234567890";
     GamePlaySNL* gp = start(1, 4, {H, C, H, C}, size);
-    for (int taps = 0; taps < 12 && !gp->isGameOver();) {
-        if (gp->awaitsRoll()) {
-            settle(*gp);
-            tap(gp->dice()->button());
-            ++taps;
-        }
-        app_->runtime().frame(1.0 / 30, false);
-    }
+    roll(*gp, 12);
     settle(*gp);
     if (const char* dir = std::getenv("TAVLOMI_SHOTS")) {
         app_->runtime().screenshot(std::string(dir) + "/snakes_" +
@@ -266,8 +277,9 @@ TEST_P(MidGame, TheSeatsTheDiceAndTheHomeButtonStayOnScreenAndOffTheBoard) {
                 continue;
             }
             // The arrow swings across the lower waiting places toward the seat it points at.
-            if ((a.what == "arrow" && b.what == "waiting") || (a.what == "waiting" && b.what == "arrow"))
+            if ((a.what == "arrow" && b.what == "waiting") || (a.what == "waiting" && b.what == "arrow")) {
                 continue;
+            }
             EXPECT_FALSE(overlap(a.box, b.box)) << where << " and " << b.what << " " << b.seat;
         }
     }

@@ -19,7 +19,8 @@ using rules::snakes::Board;
 using rules::snakes::Square;
 
 float distanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
     const float len = dx * dx + dy * dy;
     const float t = len > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0f, 1.0f) : 0.0f;
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
@@ -62,8 +63,9 @@ TEST_F(Slide, StaysOnTheBodyOfTheLandedSnakeAndEndsOnItsTail) {
     ASSERT_EQ(board.pieces()[static_cast<std::size_t>(piece)].number, 2);
 
     std::vector<engine::Vec2> path;
-    for (const rules::Point& p : rules::snakes::slidePath(2))
+    for (const rules::Point& p : rules::snakes::slidePath(2)) {
         path.push_back(view.pieceAt(piece) + engine::Vec2{p.x, p.y});
+    }
     path.push_back(place.square(52));
 
     const float walk = tokens.playMove(0, move) - 2.22f;
@@ -78,15 +80,17 @@ TEST_F(Slide, StaysOnTheBodyOfTheLandedSnakeAndEndsOnItsTail) {
         if (now < walk + dt) continue;
         const engine::Vec2 at = tokens.token(0)->position();
         float nearest = 1e9f;
-        for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
             nearest = std::min(nearest, distanceToSegment(at, path[i], path[i + 1]));
+        }
         farthest = std::max(farthest, nearest);
         ++samples;
     }
     EXPECT_GT(samples, 40);
     EXPECT_LT(farthest, 20.0f);
     for (int i = 0; i < 120; ++i) app_->runtime().frame(dt, false);
-    const engine::Vec2 end = tokens.token(0)->position(), tail = place.square(52);
+    const engine::Vec2 end = tokens.token(0)->position();
+    const engine::Vec2 tail = place.square(52);
     EXPECT_NEAR(end.x, tail.x, 0.5f);
     EXPECT_NEAR(end.y, tail.y, 0.5f);
 }

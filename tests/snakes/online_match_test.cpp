@@ -105,8 +105,9 @@ TEST_F(SnakesOnline, TheTokenOnTurnKnowsWhetherItStandsOnALadderOrASnake) {
     gp.createPlayer();
     const rules::snakes::Board board = rules::snakes::Board::standard();
     const auto first = [&board](bool ladder) {
-        for (const rules::snakes::Piece& p : board.pieces())
+        for (const rules::snakes::Piece& p : board.pieces()) {
             if (p.isLadder() == ladder) return p.start;
+        }
         return -1;
     };
     struct Case {

@@ -35,7 +35,7 @@ class SnakesOnlineSeats : public match::testing::SceneFixture {
         data.setBoolForKey("ReJoin", rejoin);
         g.createScene(static_cast<int>(SceneId::SNLMatch), static_cast<int>(GameMode::Online), 0);
         frames(1);
-        GamePlaySNL* gp = runningMatch<GamePlaySNL>();
+        auto* gp = runningMatch<GamePlaySNL>();
         if (!gp) throw std::runtime_error("no Snakes & Ladders match on screen");
         return *gp;
     }

@@ -85,10 +85,13 @@ Mix_Chunk* Audio::pitched(const std::string& file, Mix_Chunk* original, float pi
     auto [it, fresh] = pitchedEffects_.try_emplace({file, hundredths});
     Pitched& p = it->second;
     if (fresh) {
+        // The device was opened for 16-bit samples.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
         const std::span<const int16_t> samples(reinterpret_cast<const int16_t*>(original->abuf),
                                                original->alen / sizeof(int16_t));
         p.samples = detail::resampleFrames(samples, channels_, hundredths / 100.0);
         if (!p.samples.empty()) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the mixer takes samples as bytes
             p.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(p.samples.data()),
                                             static_cast<Uint32>(p.samples.size() * sizeof(int16_t))));
         }
@@ -121,12 +124,15 @@ void Audio::stopEffect(EffectId id) {
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): halts the channels this service plays on
 void Audio::stopAllEffects() {
     if (device_) Mix_HaltChannel(-1);
 }
+// NOLINTNEXTLINE(readability-make-member-function-const): pauses the channels this service plays on
 void Audio::pauseAllEffects() {
     if (device_) Mix_Pause(-1);
 }
+// NOLINTNEXTLINE(readability-make-member-function-const): resumes the channels this service plays on
 void Audio::resumeAllEffects() {
     if (device_) Mix_Resume(-1);
 }

@@ -35,6 +35,7 @@ bool Director::exists() {
 
 void Director::create(Renderer* renderer, TextureCache* textures, Files* files, Audio* audio,
                       PlatformHooks hooks) {
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the constructor is private; the holder owns it at once
     holder().reset(new Director());
     Director& d = *holder();
     d.renderer_ = renderer;

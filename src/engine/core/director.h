@@ -94,6 +94,9 @@ class Director {
     const PlatformHooks& platform() const { return hooks_; }
 
     ~Director();
+    // One director per process, handed out by reference.
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
 
   private:
     Director();

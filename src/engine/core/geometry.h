@@ -80,7 +80,8 @@ struct Affine {
     /// Clockwise rotation by the given degrees (y up).
     static Affine rotation(float degrees) {
         const float r = -degrees * static_cast<float>(M_PI) / 180.0f;
-        const float cs = std::cos(r), sn = std::sin(r);
+        const float cs = std::cos(r);
+        const float sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
     }
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -102,7 +103,10 @@ struct Affine {
 inline Rect Affine::applyToRect(const Rect& r) const {
     const Vec2 p[4] = {apply(r.origin), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
                        apply({r.maxX(), r.maxY()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    float x0 = p[0].x;
+    float x1 = p[0].x;
+    float y0 = p[0].y;
+    float y1 = p[0].y;
     for (const Vec2& q : p) {
         x0 = std::fmin(x0, q.x);
         x1 = std::fmax(x1, q.x);

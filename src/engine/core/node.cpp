@@ -33,9 +33,10 @@ void Node::addChild(NodePtr child, int z, int tag) {
     child->z_ = z;
     if (tag != kNoTag) child->tag_ = tag;
     child->arrival_ = nextArrival_++;
-    children_.push_back(child);
+    Node& added = *child;
+    children_.push_back(std::move(child));
     childrenDirty_ = true;
-    if (running_) child->onEnter(), child->onEnterTransitionDidFinish();
+    if (running_) added.onEnter(), added.onEnterTransitionDidFinish();
 }
 
 void Node::addChild(NodePtr child, int z, std::string name) {
@@ -233,41 +234,48 @@ static constexpr double kTimeEpsilon = 1e-6;
 
 void Node::tick(double dt) {
     NodePtr keepAlive = shared_from_this();  // a callback may remove this node or its ancestors
-    if (!actions_.empty()) {
-        auto snapshot = actions_;
-        for (auto& a : snapshot) {
-            if (a->isDone() || a->target() != this) continue;
-            if (std::find(actions_.begin(), actions_.end(), a) == actions_.end()) {
-                continue;  // stopped meanwhile
-            }
-            a->step(dt);
+    if (!actions_.empty()) stepActions(dt);
+    if (!timers_.empty()) runTimers(dt);
+}
+
+void Node::stepActions(double dt) {
+    auto snapshot = actions_;
+    for (auto& a : snapshot) {
+        if (a->isDone() || a->target() != this) continue;
+        if (std::find(actions_.begin(), actions_.end(), a) == actions_.end()) {
+            continue;  // stopped meanwhile
         }
-        pruneActions();
+        a->step(dt);
     }
-    if (!timers_.empty()) {
-        auto snapshot = timers_;
-        for (auto& t : snapshot) {
-            if (t->cancelled) continue;
-            t->elapsed += dt;
-            while (!t->cancelled) {
-                // Without a delay the first call comes one interval after scheduling, as every later one.
-                const double due = t->started || t->delay <= 0 ? t->interval : t->delay;
-                if (t->elapsed + kTimeEpsilon < due) break;
-                const bool perFrame = t->interval <= 0;
-                const auto passed = static_cast<float>(perFrame || due <= 0 ? dt : due);
-                t->elapsed = perFrame ? 0.0 : std::max(0.0, t->elapsed - due);
-                t->started = true;
-                if (t->repeatsLeft == 0) {
-                    t->cancelled = true;
-                } else if (t->repeatsLeft != kRepeatForever) {
-                    --t->repeatsLeft;
-                }
-                auto callback = t->callback;  // the callback may unschedule or reschedule its own key
-                callback(passed);
-                if (perFrame) break;
-            }
+    pruneActions();
+}
+
+void Node::runTimers(double dt) {
+    auto snapshot = timers_;  // callbacks may add or drop timers meanwhile
+    for (auto& t : snapshot) {
+        if (!t->cancelled) runTimer(*t, dt);
+    }
+    std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
+}
+
+void Node::runTimer(Timer& t, double dt) {
+    t.elapsed += dt;
+    while (!t.cancelled) {
+        // Without a delay the first call comes one interval after scheduling, as every later one.
+        const double due = t.started || t.delay <= 0 ? t.interval : t.delay;
+        if (t.elapsed + kTimeEpsilon < due) break;
+        const bool perFrame = t.interval <= 0;
+        const auto passed = static_cast<float>(perFrame || due <= 0 ? dt : due);
+        t.elapsed = perFrame ? 0.0 : std::max(0.0, t.elapsed - due);
+        t.started = true;
+        if (t.repeatsLeft == 0) {
+            t.cancelled = true;
+        } else if (t.repeatsLeft != kRepeatForever) {
+            --t.repeatsLeft;
         }
-        std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
+        auto callback = t.callback;  // the callback may unschedule or reschedule its own key
+        callback(passed);
+        if (perFrame) break;
     }
 }
 
@@ -306,7 +314,7 @@ void Node::visit(RenderContext& ctx) {
     if (!visible_) return;
     const RenderContext parent = ctx;
     ctx.transform = parent.transform * nodeToParentTransform();
-    ctx.opacity = parent.opacity * (opacity_ / 255.0f);
+    ctx.opacity = parent.opacity * (static_cast<float>(opacity_) / 255.0f);
     ctx.color = {static_cast<uint8_t>(parent.color.r * color_.r / 255),
                  static_cast<uint8_t>(parent.color.g * color_.g / 255),
                  static_cast<uint8_t>(parent.color.b * color_.b / 255)};

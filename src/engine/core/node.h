@@ -158,6 +158,9 @@ class Node : public std::enable_shared_from_this<Node> {
     struct Timer;
     void sortIfNeeded() const;
     void pruneActions();
+    void stepActions(double dt);
+    void runTimers(double dt);
+    static void runTimer(Timer& t, double dt);
 
     Node* parent_ = nullptr;
     mutable std::vector<NodePtr> children_;

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -17,10 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool hasParentStep(const fs::path& path) {
-    for (const auto& part : path) {
-        if (part == "..") return true;
-    }
-    return false;
+    return std::ranges::any_of(path, [](const fs::path& part) { return part == ".."; });
 }
 
 // Lexical containment of two normalised paths; `inner` must be strictly below `outer`.
@@ -97,7 +95,7 @@ std::optional<std::vector<uint8_t>> readFile(const fs::path& path) {
     std::vector<uint8_t> bytes;
     std::error_code ignored;
     if (const auto size = fs::file_size(path, ignored); !ignored) bytes.reserve(size);
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} * 1024> chunk{};
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
     }

@@ -30,6 +30,9 @@ class KeyValueStore {
 
     KeyValueStore(KeyValueStore&&) noexcept;
     KeyValueStore& operator=(KeyValueStore&&) noexcept;
+    // One connection with its pending changes: a copy would commit them twice.
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Reads see pending changes at once.
     std::optional<std::string> get(const std::string& key) const;

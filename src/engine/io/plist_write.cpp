@@ -18,6 +18,8 @@ void addText(pugi::xml_node parent, const char* element, const std::string& text
 
 // Recursion follows the value's own nesting, which parse() bounds for anything read from outside.
 void addValue(pugi::xml_node parent, const Value& value) {
+    // The overloads stay alike: a const one beside the non-const ones would make std::visit ambiguous.
+    // NOLINTBEGIN(readability-make-member-function-const)
     struct Visitor {
         pugi::xml_node parent;
         void operator()(const std::string& text) { addText(parent, "string", text); }
@@ -38,6 +40,7 @@ void addValue(pugi::xml_node parent, const Value& value) {
             }
         }
     };
+    // NOLINTEND(readability-make-member-function-const)
     std::visit(Visitor{parent}, value.storage());
 }
 

@@ -112,7 +112,7 @@ fs::path freeAsideName(const fs::path& path) {
 
 // The log and index files belong to the damaged file: a fresh store must not replay them.
 fs::path moveAside(const fs::path& path) {
-    const fs::path aside = freeAsideName(path);
+    fs::path aside = freeAsideName(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) {

@@ -22,7 +22,8 @@ int roundUp(int pixels) {
 
 struct PixelBox {
     Vec2 topLeft;  ///< in design space
-    int width, height;
+    int width = 0;
+    int height = 0;
 };
 
 /// The whole screen pixels that cover `box`, so that offscreen pixels laid back onto them blur nothing.

@@ -128,7 +128,7 @@ std::vector<Vec2> DrawNode::roundedRect(Rect rect, float radius, int segmentsPer
                              {rect.minX() + r, rect.maxY() - r},
                              {rect.minX() + r, rect.minY() + r}};
     std::vector<Vec2> out;
-    out.reserve(static_cast<size_t>(4 * (steps + 1)));
+    out.reserve(4 * static_cast<size_t>(steps + 1));
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= steps; ++i) {
             const double a = std::numbers::pi / 2 * (corner - 1 + static_cast<double>(i) / steps);
@@ -195,8 +195,8 @@ void DrawNode::paint(float pixelsPerUnit, SDL_Renderer* renderer) {
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            uint32_t word;
-            std::memcpy(&word, data + static_cast<ptrdiff_t>(y) * stride + x * 4, 4);
+            uint32_t word = 0;
+            std::memcpy(&word, data + static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * 4, 4);
             uint8_t* out = rgba.data() + (static_cast<size_t>(y) * w + x) * 4;
             out[0] = static_cast<uint8_t>(word >> 16), out[1] = static_cast<uint8_t>(word >> 8);
             out[2] = static_cast<uint8_t>(word), out[3] = static_cast<uint8_t>(word >> 24);

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 #include "engine/render/render_context.h"
 #include "engine/render/render_trace.h"
 #include "engine/render/renderer.h"
@@ -20,8 +22,8 @@ Color4B toColor(text::Rgba c) {
 
 Label::Label() : Label({}, text::TextStyle{}) {}
 
-Label::Label(std::string_view utf8, const text::TextStyle& style)
-    : text_(text::sanitizeUtf8(utf8)), style_(style) {
+Label::Label(std::string_view utf8, text::TextStyle style)
+    : text_(text::sanitizeUtf8(utf8)), style_(std::move(style)) {
     setAnchorPoint({0.5f, 0.5f});
     restyle();
 }

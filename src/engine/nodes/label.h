@@ -22,7 +22,7 @@ class Label : public Node {
     using Overflow = text::Overflow;
 
     Label();
-    Label(std::string_view utf8, const text::TextStyle& style);
+    Label(std::string_view utf8, text::TextStyle style);
 
     /// `Label::create("Play", "CarterOne.ttf", 32)`, then setters for the rest.
     static std::shared_ptr<Label> create(std::string_view utf8, std::string font, float size);

@@ -31,8 +31,9 @@ ParticleDescription readDescription(const std::string& file) {
         return {};
     }
     std::string error;
-    auto parsed =
-        ParticleDescription::parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, &error);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the file's bytes read as text
+    const std::string_view xml(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    auto parsed = ParticleDescription::parse(xml, &error);
     if (!parsed) {
         spdlog::warn("particle file {} unreadable: {}", file, error);
         return {};
@@ -53,8 +54,9 @@ ParticleSystem::ParticleSystem(const std::string& file) : ParticleSystem(readDes
 
 ParticleSystem::ParticleSystem(ParticleDescription description)
     : description_(std::move(description)), random_(nextSeed()) {
-    if (!description_.texture.empty() && Director::exists())
+    if (!description_.texture.empty() && Director::exists()) {
         picture_ = Director::instance().textures().picture(description_.texture);
+    }
     particles_.reserve(static_cast<size_t>(description_.maxParticles));
     schedule("particles", [this](float dt) { update(dt); });
     if (description_.maxParticles > 0) resetSystem();
@@ -172,8 +174,9 @@ void ParticleSystem::update(float dt) {
             emitDebt_ -= interval;
         }
         elapsed_ += dt;
-        if (description_.duration != ParticleDescription::kEndless && elapsed_ > description_.duration)
+        if (description_.duration != ParticleDescription::kEndless && elapsed_ > description_.duration) {
             stopSystem();
+        }
     }
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
@@ -197,15 +200,20 @@ void ParticleSystem::draw(RenderContext& ctx) {
     if (!ctx.drawing || !ctx.renderer || !picture_ || particles_.empty() || ctx.opacity <= 0) return;
     // Free and relative particles are kept where they were born, so they are drawn back from there.
     Affine fromBirth = Affine::scaling(0, 0);
-    if (positionType_ == PositionType::Free)
+    if (positionType_ == PositionType::Free) {
         fromBirth = nodeToWorldTransform().inverted();
-    else if (positionType_ == PositionType::Relative)
+    } else if (positionType_ == PositionType::Relative) {
         fromBirth = nodeToParentTransform().inverted();
+    }
 
     const Texture& tex = *picture_->texture;
-    const float tw = static_cast<float>(tex.pixelWidth()), th = static_cast<float>(tex.pixelHeight());
+    const auto tw = static_cast<float>(tex.pixelWidth());
+    const auto th = static_cast<float>(tex.pixelHeight());
     const Rect& px = picture_->pixels;
-    const float u0 = px.minX() / tw, u1 = px.maxX() / tw, v0 = px.minY() / th, v1 = px.maxY() / th;
+    const float u0 = px.minX() / tw;
+    const float u1 = px.maxX() / tw;
+    const float v0 = px.minY() / th;
+    const float v1 = px.maxY() / th;
     const Color4B shown = ctx.displayColor();
 
     vertices_.clear();

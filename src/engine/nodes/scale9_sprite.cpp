@@ -60,14 +60,14 @@ std::array<Vertex, 16> Scale9Sprite::vertices(Color4B color) const {
     const std::array<float, 4> picTop{p.height, p.height - bottom, top, 0};
     const Texture& tex = *frame_->texture;
     const float scale = tex.scale();
-    const float tw = static_cast<float>(tex.pixelWidth());
-    const float th = static_cast<float>(tex.pixelHeight());
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            Vertex& v = out[static_cast<size_t>(row * 4 + col)];
-            v.position = {xs[static_cast<size_t>(col)], ys[static_cast<size_t>(row)]};
-            v.uv = {(frame_->pixels.minX() + picX[static_cast<size_t>(col)] * scale) / tw,
-                    (frame_->pixels.minY() + picTop[static_cast<size_t>(row)] * scale) / th};
+    const auto tw = static_cast<float>(tex.pixelWidth());
+    const auto th = static_cast<float>(tex.pixelHeight());
+    for (size_t row = 0; row < 4; ++row) {
+        for (size_t col = 0; col < 4; ++col) {
+            Vertex& v = out[row * 4 + col];
+            v.position = {xs[col], ys[row]};
+            v.uv = {(frame_->pixels.minX() + picX[col] * scale) / tw,
+                    (frame_->pixels.minY() + picTop[row] * scale) / th};
             v.color = color;
         }
     }

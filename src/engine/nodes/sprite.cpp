@@ -14,6 +14,7 @@ Sprite::Sprite(const std::string& picture) : Sprite() {
 }
 
 Sprite::Sprite(SpriteFrame frame) : Sprite() {
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): a delegating constructor has none
     picture_ = frame.name;
     setSpriteFrame(std::move(frame));
 }
@@ -46,8 +47,8 @@ void Sprite::setTextureRect(Rect rect) {
 
 Rect Sprite::uvRect() const {
     const auto& tex = *frame_->texture;
-    const float w = static_cast<float>(tex.pixelWidth());
-    const float h = static_cast<float>(tex.pixelHeight());
+    const auto w = static_cast<float>(tex.pixelWidth());
+    const auto h = static_cast<float>(tex.pixelHeight());
     float u0 = (frame_->pixels.origin.x + shown_.origin.x) / w;
     float v0 = (frame_->pixels.origin.y + shown_.origin.y) / h;
     float u1 = u0 + shown_.size.width / w;

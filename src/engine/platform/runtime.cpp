@@ -26,7 +26,7 @@ Size fitPortrait(Size wanted) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return wanted;
     // Leave room for the window's frame, and keep the window's shape.
-    const float limit = usable.h * 0.92f;
+    const float limit = static_cast<float>(usable.h) * 0.92f;
     if (wanted.height <= limit) return wanted;
     const float s = limit / wanted.height;
     return {wanted.width * s, wanted.height * s};
@@ -153,8 +153,8 @@ Vec2 Runtime::windowToDesign(float px, float py) const {
     int oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-    const float x = px * ow / std::max(ww, 1);
-    const float y = py * oh / std::max(wh, 1);
+    const float x = px * static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
+    const float y = py * static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
     const Director& d = Director::instance();
     const Rect vp = d.viewportPixels();
     const Size vis = d.visibleSize();
@@ -221,7 +221,7 @@ void Runtime::handleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_v && ((e.key.keysym.mod & KMOD_CTRL) != 0) &&
+            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0 &&
                 d.platform().clipboardText) {
                 d.textTyped(d.platform().clipboardText());
             }

@@ -30,7 +30,9 @@ class LabelPictures {
 
   private:
     using Entry = std::pair<std::string, TexturePtr>;
-    static std::size_t bytesOf(const Texture& t) { return 4u * t.pixelWidth() * t.pixelHeight(); }
+    static std::size_t bytesOf(const Texture& t) {
+        return 4 * static_cast<std::size_t>(t.pixelWidth()) * static_cast<std::size_t>(t.pixelHeight());
+    }
 
     std::size_t budget_;
     std::size_t bytes_ = 0;

@@ -13,7 +13,10 @@ struct RenderContext {
     Color3B color;        ///< the node's displayed tint, likewise
     bool drawing = true;  ///< false when only laying out (nothing reaches the screen)
 
-    Color4B displayColor() const { return {color, static_cast<uint8_t>(opacity * 255.0f + 0.5f)}; }
+    Color4B displayColor() const {
+        return {color,
+                static_cast<uint8_t>(opacity * 255.0f + 0.5f)};  // NOLINT(bugprone-incorrect-roundings): 0..1
+    }
 };
 
 }  // namespace engine

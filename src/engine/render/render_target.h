@@ -15,7 +15,7 @@ class RenderTarget {
     Rect area() const { return area_; }
     float pixelsPerUnit() const { return ppu_; }
     const TexturePtr& texture() const { return texture_; }
-    bool valid() const { return texture_ && texture_->sdl(); }
+    bool valid() const { return texture_ && texture_->sdl() != nullptr; }
     /// Saves what was drawn as a PNG file.
     bool savePng(const std::string& path, SDL_Renderer* renderer) const;
 

@@ -10,7 +10,7 @@ namespace engine {
 struct RenderTrace {
     enum class Kind { Clear, Target, Clip, Geometry };
     struct Op {
-        Kind kind;
+        Kind kind = Kind::Clear;
         SDL_Texture* texture = nullptr;  ///< Target: the target (null: the window); Geometry: the texture
         SDL_Color color{};               ///< Clear
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;                              ///< Geometry

@@ -61,13 +61,16 @@ Renderer::GlFinish softwareFinish(SDL_Renderer* sdl) {
     if (std::string_view(info.name).find("opengl") == std::string_view::npos) return nullptr;
     using GetString = const unsigned char* (*)(unsigned);
     constexpr unsigned kGlRenderer = 0x1F01;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): GL entry points come as void*
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
     if (!name) return nullptr;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): GL's strings are unsigned char
     const std::string_view renderer(reinterpret_cast<const char*>(name));
     const bool software = renderer.find("llvmpipe") != std::string_view::npos ||
                           renderer.find("softpipe") != std::string_view::npos ||
                           renderer.find("Software") != std::string_view::npos;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): GL entry points come as void*
     return software ? reinterpret_cast<Renderer::GlFinish>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
 }
 }  // namespace

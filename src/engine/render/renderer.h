@@ -38,7 +38,7 @@ struct RenderTrace;
 /// passes with the same fingerprint draw the same pixels, unless they draw a picture that is drawn into)
 /// and the pictures whose pixels are still to be decoded.
 struct RenderProbe {
-    uint64_t fingerprint = 14695981039346656037ull;
+    uint64_t fingerprint = 14695981039346656037uLL;
     bool drawsTargets = false;
     std::vector<const Texture*> pending;
     void fold(const void* bytes, std::size_t size);

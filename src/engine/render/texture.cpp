@@ -73,8 +73,9 @@ void Texture::makePixels(std::span<const Texture* const> textures) {
     std::vector<const Texture*> waiting;
     std::vector<Source> sources;
     for (const Texture* t : textures) {
-        if ((t == nullptr) || !t->source_ || std::find(waiting.begin(), waiting.end(), t) != waiting.end())
+        if ((t == nullptr) || !t->source_ || std::find(waiting.begin(), waiting.end(), t) != waiting.end()) {
             continue;
+        }
         waiting.push_back(t);
         sources.push_back(std::move(t->source_));
         t->source_ = nullptr;
@@ -216,6 +217,8 @@ Image halveImage(const Image& image) {
 
 bool savePng(const std::string& path, int width, int height, std::span<const uint8_t> rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return false;
+    // SDL takes any pixels as void*; saving only reads them.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
                                                         width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;

@@ -56,7 +56,9 @@ class Texture {
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     float scale() const { return scale_; }
-    Size designSize() const { return {width_ / scale_, height_ / scale_}; }
+    Size designSize() const {
+        return {static_cast<float>(width_) / scale_, static_cast<float>(height_) / scale_};
+    }
     /// Reads the pixels back (render targets), top row first, straight RGBA.
     std::vector<uint8_t> readPixels(SDL_Renderer* renderer) const;
 

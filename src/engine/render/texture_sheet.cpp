@@ -1,6 +1,7 @@
 // Sprite sheets: an index of named rectangles and one sealed texture.
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/io/files.h"
@@ -16,6 +17,7 @@ bool TextureCache::addSheet(const std::string& plistName) {
         return false;
     }
     std::string error;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the file's bytes read as text
     const auto sheet = plist::parse({reinterpret_cast<const char*>(index->data()), index->size()}, &error);
     if (!sheet) {
         spdlog::warn("sprite sheet {} is damaged: {}", plistName, error);
@@ -64,7 +66,8 @@ bool TextureCache::addSheet(const std::string& plistName) {
     for (const auto& [name, f] : *frames) {
         const Rect r(static_cast<float>(f.getNumber("x")), static_cast<float>(f.getNumber("y")),
                      static_cast<float>(f.getNumber("w")), static_cast<float>(f.getNumber("h")));
-        if (r.minX() < 0 || r.minY() < 0 || r.maxX() > fullWidth || r.maxY() > fullHeight) {
+        if (r.minX() < 0 || r.minY() < 0 || r.maxX() > static_cast<float>(fullWidth) ||
+            r.maxY() > static_cast<float>(fullHeight)) {
             spdlog::warn("frame {} of {} lies outside its texture", name, plistName);
             continue;
         }
@@ -99,12 +102,11 @@ TexturePtr TextureCache::lazySheet(const std::string& name, std::vector<uint8_t>
 }
 
 bool TextureCache::prepareSheet() {
-    for (const TexturePtr& sheet : sheets_) {
-        if (!sheet->pixelsPending()) continue;
-        sheet->sdl();
-        return true;
-    }
-    return false;
+    const auto pending =
+        std::ranges::find_if(sheets_, [](const TexturePtr& s) { return s->pixelsPending(); });
+    if (pending == sheets_.end()) return false;
+    (*pending)->sdl();
+    return true;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ namespace engine::text {
 namespace {
 
 PangoFcFontMap* asFcFontMap(PangoFontMap* map) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a GObject downcast the caller checked
     return reinterpret_cast<PangoFcFontMap*>(map);
 }
 
@@ -35,8 +36,8 @@ FontSystem& FontSystem::instance() {
 // process-wide one.
 FontSystem::FontSystem()
     : config_(FcInitLoadConfigAndFonts()),
-      fontMap_(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {
-    fontconfigMap_ = fontMap_ != nullptr;
+      fontMap_(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)),
+      fontconfigMap_(fontMap_ != nullptr) {
     if (fontconfigMap_ && config_) pango_fc_font_map_set_config(asFcFontMap(fontMap_.get()), config_);
     if (!fontMap_) fontMap_.reset(pango_cairo_font_map_new());
     context_.reset(pango_font_map_create_context(fontMap_.get()));
@@ -56,8 +57,9 @@ bool FontSystem::addDirectory(const std::string& dir) {
         spdlog::warn("text: font directory '{}' is missing", dir);
         return false;
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): fontconfig's strings are unsigned char
     const auto* path = reinterpret_cast<const FcChar8*>(dir.c_str());
-    if (!fontconfigMap_ || !config_ || (FcConfigAppFontAddDir(config_, path) == 0)) {
+    if (!fontconfigMap_ || !config_ || FcConfigAppFontAddDir(config_, path) == 0) {
         spdlog::warn("text: could not add fonts from '{}'", dir);
         return false;
     }

@@ -9,7 +9,7 @@
 
 #include "engine/text/pango_handles.h"
 
-struct _FcConfig;
+struct _FcConfig;  // NOLINT(bugprone-reserved-identifier): fontconfig's own name for its configuration
 
 namespace engine::text {
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kMinSize = 1, kMaxSize = 2048;
 constexpr float kMaxLength = 100000;  // design units, for boxes and effects
-constexpr size_t kMaxTextBytes = 64 * 1024;
+constexpr size_t kMaxTextBytes = size_t{64} * 1024;
 constexpr float kFitSlack = 0.01f;
 constexpr float kNoLimit = -1;
 

@@ -79,8 +79,8 @@ void copyPixels(cairo_surface_t* surface, Bitmap& out) {
     for (int y = 0; y < out.height; ++y) {
         const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
         for (int x = 0; x < out.width; ++x, dst += 4) {
-            uint32_t argb;
-            std::memcpy(&argb, row + x * 4, sizeof argb);
+            uint32_t argb = 0;
+            std::memcpy(&argb, row + static_cast<ptrdiff_t>(x) * 4, sizeof argb);
             dst[0] = static_cast<uint8_t>(argb >> 16);
             dst[1] = static_cast<uint8_t>(argb >> 8);
             dst[2] = static_cast<uint8_t>(argb);

@@ -66,11 +66,12 @@ class TapWatcher : public Node {
     explicit TapWatcher(std::weak_ptr<EditBox> box) {
         TouchHandler touch;
         touch.hitTest = false;
-        touch.began = [box](const Touch& t) {
+        touch.began = [box = std::move(box)](const Touch& t) {
             auto b = box.lock();
-            if (b && b->isEditing() && !b->hitTest(t.location))
+            if (b && b->isEditing() && !b->hitTest(t.location)) {
                 b->scheduleOnce(
                     kEndTimer, [raw = b.get()](float) { raw->endEditing(); }, 0);
+            }
             return false;
         };
         setTouchHandler(std::move(touch));
@@ -104,15 +105,16 @@ void EditBox::setContentSize(Size s) {
     if (background_) {
         const Size pic = background_->contentSize();
         background_->setPosition(s.width / 2, s.height / 2);
-        if (pic.width > 0 && pic.height > 0)
+        if (pic.width > 0 && pic.height > 0) {
             background_->setScale(s.width / pic.width, s.height / pic.height);
+        }
     }
     refresh();
 }
 
 void EditBox::setText(std::string_view utf8) {
     const std::string clean = acceptable(utf8, InputMode::Any);
-    text_ = maxLength_ ? std::string(firstChars(clean, maxLength_)) : clean;
+    text_ = maxLength_ != 0 ? std::string(firstChars(clean, maxLength_)) : clean;
     refresh();
 }
 
@@ -141,7 +143,7 @@ void EditBox::setFont(std::string font, float size) {
 
 void EditBox::setMaxLength(size_t characters) {
     maxLength_ = characters;
-    if (maxLength_ && countChars(text_) > maxLength_) text_ = std::string(firstChars(text_, maxLength_));
+    if (maxLength_ != 0 && countChars(text_) > maxLength_) text_ = std::string(firstChars(text_, maxLength_));
     refresh();
 }
 
@@ -259,8 +261,8 @@ void EditBox::onKey(Key key) {
 void EditBox::insert(std::string_view utf8) {
     const std::string accepted = acceptable(utf8, mode_);
     const size_t have = countChars(text_);
-    if (maxLength_ && have >= maxLength_) return;
-    const std::string_view added = maxLength_ ? firstChars(accepted, maxLength_ - have) : accepted;
+    if (maxLength_ != 0 && have >= maxLength_) return;
+    const std::string_view added = maxLength_ != 0 ? firstChars(accepted, maxLength_ - have) : accepted;
     if (added.empty()) return;
     text_ += added;
     blink_ = 0;  // the caret shows while typing

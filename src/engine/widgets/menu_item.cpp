@@ -74,10 +74,10 @@ MenuItemImage::MenuItemImage(const std::string& normal, const std::string& selec
 // --- label ------------------------------------------------------------------------------------------------
 
 MenuItemLabel::MenuItemLabel(LabelPtr label, WidgetCallback cb)
-    : label_(label ? std::move(label) : make<Label>()) {
+    : label_(label ? std::move(label) : make<Label>()),
+      enabledColor_(label_->color()),
+      labelScale_(label_->scale()) {
     setCascadeOpacityEnabled(true);
-    enabledColor_ = label_->color();
-    labelScale_ = label_->scale();
     setContentSize(label_->boundingBox().size);
     adopt(*this, label_);
     setCallback(std::move(cb));
@@ -95,9 +95,8 @@ void MenuItemLabel::refresh() {
 
 // --- toggle -----------------------------------------------------------------------------------------------
 
-MenuItemToggle::MenuItemToggle(std::vector<MenuItemPtr> items, WidgetCallback cb) {
-    std::erase(items, nullptr);
-    items_ = std::move(items);
+MenuItemToggle::MenuItemToggle(std::vector<MenuItemPtr> items, WidgetCallback cb) : items_(std::move(items)) {
+    std::erase(items_, nullptr);
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
     for (const auto& item : items_) addChild(item);

@@ -25,8 +25,9 @@ ScrollView::ScrollView(Size viewSize, Direction direction) : container_(make<Nod
         return true;
     };
     touch.moved = [this](const Touch& t) {
-        if (isDragging())
+        if (isDragging()) {
             moveContent(motion_.drag(innerPosition(), allowed(t.delta()), bounds(), options_), true);
+        }
     };
     touch.ended = [this](const Touch&) {
         if (isDragging()) onDragEnded();
@@ -74,7 +75,8 @@ void ScrollView::resizeContent(Size inner, float oldViewHeight) {
 }
 
 ScrollBounds ScrollView::bounds() const {
-    const Size view = contentSize(), inner = innerContainerSize();
+    const Size view = contentSize();
+    const Size inner = innerContainerSize();
     return {{std::min(0.0f, view.width - inner.width), std::min(0.0f, view.height - inner.height)}, {0, 0}};
 }
 
@@ -181,17 +183,19 @@ void ScrollView::setScrollBarEnabled(bool on) {
 
 void ScrollView::setScrollBarColor(Color3B c) {
     barColor_ = c;
-    for (const auto& bar : {vBar_, hBar_})
+    for (const auto& bar : {vBar_, hBar_}) {
         if (bar) bar->setColor(c);
+    }
 }
 
 void ScrollView::updateBars() {
-    for (const auto& bar : {vBar_, hBar_})
+    for (const auto& bar : {vBar_, hBar_}) {
         if (bar) bar->update(contentSize(), innerContainerSize(), innerPosition());
+    }
 }
 
 void ScrollView::visit(RenderContext& ctx) {
-    const bool clip = clipping_ && isVisible() && ctx.drawing && ctx.renderer;
+    const bool clip = clipping_ && isVisible() && ctx.drawing && (ctx.renderer != nullptr);
     if (clip) {
         const Size s = contentSize();
         ctx.renderer->pushClipRect(

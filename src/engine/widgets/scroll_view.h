@@ -60,7 +60,7 @@ class ScrollView : public Widget {
     void scrollToLeft(float seconds) { scrollTo({bounds().max.x, innerPosition().y}, seconds); }
     void scrollToRight(float seconds) { scrollTo({bounds().min.x, innerPosition().y}, seconds); }
     /// Glides the content to that inner position (within bounds) in `seconds`.
-    void scrollTo(Vec2 innerPosition, float seconds);
+    void scrollTo(Vec2 target, float seconds);
 
     /// Dragged, coasting, springing back or gliding.
     bool isScrolling() const { return !motion_.isIdle(); }

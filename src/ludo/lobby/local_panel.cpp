@@ -36,8 +36,9 @@ LocalPanel::LocalPanel(engine::Node& lobby, engine::Vec2 centre, std::function<v
     start_ = lobby::addStartButton(menu, {mid.x, mid.y - 505}, [this] { start(); });
     const engine::Vec2 modeAt[] = {
         {mid.x - 120, mid.y + 390}, {mid.x + 120, mid.y + 390}, {mid.x, mid.y + 300}};
-    for (int m = 0; m < 3; ++m)
+    for (int m = 0; m < 3; ++m) {
         modes_.add(lobby::addModeButton(menu, m, modeAt[m], [this, m] { chooseMode(m); }));
+    }
     for (int c = 0; c < kLocalCounts; ++c) {
         counts_.add(lobby::addCountButton(menu, c + 2, c, {mid.x + kCountX[c], mid.y - 270},
                                           [this, c] { chooseCount(c); }));

@@ -44,6 +44,9 @@ class MainScreen : public engine::Scene, public lobby::ShellView {
     static std::shared_ptr<engine::Scene> createScene();
     MainScreen();
     ~MainScreen() override;
+    // A node of the scene tree, shared by pointer and called back by address.
+    MainScreen(const MainScreen&) = delete;
+    MainScreen& operator=(const MainScreen&) = delete;
 
     void onEnter() override;
     void onExit() override;

@@ -33,8 +33,9 @@ void MainScreen::back_call() {
 
 void MainScreen::pageViewButtonClick(int card) {
     const engine::Button* c = shell_->carousel().card(card);
-    if (c == nullptr || c->numberOfRunningActions() > 0 || c->opacity() < lobby::Carousel::kTapOpacity)
+    if (c == nullptr || c->numberOfRunningActions() > 0 || c->opacity() < lobby::Carousel::kTapOpacity) {
         return;
+    }
     cardTapped(card);
 }
 

@@ -41,8 +41,9 @@ VsComputerPanel::VsComputerPanel(engine::Node& lobby, engine::Vec2 centre, std::
 
     const engine::Vec2 modeAt[] = {
         {mid.x - 120, mid.y + 315}, {mid.x + 120, mid.y + 315}, {mid.x, mid.y + 215}};
-    for (int m = 0; m < 3; ++m)
+    for (int m = 0; m < 3; ++m) {
         modes_.add(lobby::addModeButton(menu, m, modeAt[m], [this, m] { chooseMode(m); }));
+    }
     lobby::addHeading(pic, "SELECT PLAYER", {mid.x, mid.y + 130}, {300, 50});
     for (int c = 0; c < kComputerCounts; ++c) {
         counts_.add(lobby::addCountButton(menu, kCounts[c], c, {mid.x + kCountX[c], mid.y + 45},

@@ -26,7 +26,7 @@ constexpr ArtPlaces kArt6{{{{386, -132}, {272, -69}, {271, 62}, {385, 130}, {500
                           {{{574, -283}, {239, -306}, {50, -27}, {197, 276}, {534, 299}, {721, 20}}}};
 
 struct FixedCorner {
-    int index;
+    int index = 0;
     rules::Point at;
 };
 constexpr std::array<FixedCorner, 7> kCorners5{{{0, {413.999f, 389.999f}},
@@ -44,6 +44,51 @@ constexpr std::array<FixedCorner, 8> kCorners6{{{0, {407.999f, 378.999f}},
                                                 {7, {406.999f, 644.999f}},
                                                 {8, {487.999f, 599}},
                                                 {11, {487.999f, 424.999f}}}};
+
+// Turns and flips corner piece `index` (two a seat) of a board of `n` seats.
+void orientCorner(engine::Sprite& s, int n, int index) {
+    if (n == 6) {
+        s.setRotation(index == 3 || index == 4 ? 0.0f
+                                               : static_cast<float>(((index + 1) / 2 * 60 + 60) % 360));
+        s.setFlippedX(true);
+        s.setFlippedY(index == 0 || index == 2 || index == 3 || index == 6 || index == 8 || index == 10);
+    } else if (n == 5) {
+        s.setFlippedX(index % 2 == 0);
+        s.setRotation(static_cast<float>(((index + 1) / 2 * 72 + 144) % 360));
+    } else {
+        s.setFlippedY(index % 4 == 1);
+        s.setFlippedX(index % 4 == 3);
+        if (index == 1 || index == 6) s.setRotation(-90);
+        if (index == 2 || index == 5) s.setRotation(90);
+        if (index == 3 || index == 4) s.setRotation(180);
+    }
+}
+
+// Moves corner piece `index` to its place in `table`, where it has one.
+template <std::size_t N>
+void placeFixedCorner(engine::Sprite& s, const BoardFrame& frame, const std::array<FixedCorner, N>& table,
+                      int index) {
+    for (const FixedCorner& c : table) {
+        if (c.index == index) s.setPosition(frame.at(c.at));
+    }
+}
+
+// Turns and flips arrow-mode piece `e` of a board of `n` seats: the first `n` are straight, the rest round.
+void orientArrow(engine::Sprite& s, int n, int e) {
+    const int base = n == 6 ? 100 + 60 * e : n == 5 ? 155 + 72 * e : 140 + 90 * e;
+    if (e < n) {
+        s.setRotation(static_cast<float>(base));
+        if (n == 6) s.setScale(0.8f);
+    } else if (n == 4) {
+        const int c = e - n;
+        s.setRotation(c == 1 ? 90.0f : c == 3 ? 270.0f : 0.0f);
+        s.setFlippedY(c != 2);
+        s.setFlippedX(c == 2);
+    } else {
+        s.setRotation(static_cast<float>(360 - base + (n == 6 ? 50 : -11)));
+        s.setFlippedX(true);
+    }
+}
 
 }  // namespace
 
@@ -71,14 +116,16 @@ void BoardView::drawRing(const std::array<int, rules::kMaxSeats>& colours) {
     for (int i = 0; i < frame_.board.ringSize(); ++i) {
         engine::Sprite& s = add(square.c_str(), frame_.square(i));
         const int seat = i / rules::ludo::kSquaresPerSeat;
-        if (i % rules::ludo::kSquaresPerSeat == 0)
+        if (i % rules::ludo::kSquaresPerSeat == 0) {
             s.setColor(seatColour(colours[static_cast<std::size_t>(seat)]).bright);
+        }
         if (i % rules::ludo::kSquaresPerSeat == 8) {
             s.setColor(seatColour(colours[static_cast<std::size_t>((seat + 1) % n)]).bright);
         }
         if (n != 4) {
             const int arm = i < 5 ? -1 : (i - 5) / rules::ludo::kSquaresPerSeat;
-            s.setRotation(static_cast<float>(((arm + 8) % n) * 360 / n));
+            const int degrees = ((arm + 8) % n) * 360 / n;  // whole degrees, as the arms were always turned
+            s.setRotation(static_cast<float>(degrees));
         }
         squares_.push_back(&s);
     }
@@ -98,30 +145,10 @@ void BoardView::drawCorners() {
             const int index = 2 * k + half;
             const int squareNo = rules::ludo::kSquaresPerSeat * k + 4 + half;
             engine::Sprite& s = add(corner.c_str(), frame_.square(squareNo));
-            if (n == 6) {
-                squares_[static_cast<std::size_t>(squareNo)]->setOpacity(0);
-                s.setRotation(
-                    index == 3 || index == 4 ? 0.0f : static_cast<float>(((index + 1) / 2 * 60 + 60) % 360));
-                s.setFlippedX(true);
-                s.setFlippedY(index == 0 || index == 2 || index == 3 || index == 6 || index == 8 ||
-                              index == 10);
-            } else if (n == 5) {
-                squares_[static_cast<std::size_t>(squareNo)]->setOpacity(0);
-                s.setFlippedX(index % 2 == 0);
-                s.setRotation(static_cast<float>(((index + 1) / 2 * 72 + 144) % 360));
-            } else {
-                s.setFlippedY(index % 4 == 1);
-                s.setFlippedX(index % 4 == 3);
-                if (index == 1 || index == 6) s.setRotation(-90);
-                if (index == 2 || index == 5) s.setRotation(90);
-                if (index == 3 || index == 4) s.setRotation(180);
-            }
-            auto fixed = [&](const auto& table) {
-                for (const FixedCorner& c : table)
-                    if (c.index == index) s.setPosition(frame_.at(c.at));
-            };
-            if (n == 5) fixed(kCorners5);
-            if (n == 6) fixed(kCorners6);
+            if (n == 5 || n == 6) squares_[static_cast<std::size_t>(squareNo)]->setOpacity(0);
+            orientCorner(s, n, index);
+            if (n == 5) placeFixedCorner(s, frame_, kCorners5, index);
+            if (n == 6) placeFixedCorner(s, frame_, kCorners6, index);
         }
     }
 }
@@ -153,19 +180,7 @@ void BoardView::drawArrowArt(bool shown) {
         const rules::Point p = straight ? art.straight[static_cast<std::size_t>(e)]
                                         : art.circular[static_cast<std::size_t>(e - n)];
         engine::Sprite& s = add(straight ? "AMarrows.png" : "AMcir_arrow.png", {p.x, middle + p.y});
-        const int base = n == 6 ? 100 + 60 * e : n == 5 ? 155 + 72 * e : 140 + 90 * e;
-        if (straight) {
-            s.setRotation(static_cast<float>(base));
-            if (n == 6) s.setScale(0.8f);
-        } else if (n == 4) {
-            const int c = e - n;
-            s.setRotation(c == 1 ? 90.0f : c == 3 ? 270.0f : 0.0f);
-            s.setFlippedY(c != 2);
-            s.setFlippedX(c == 2);
-        } else {
-            s.setRotation(static_cast<float>(360 - base + (n == 6 ? 50 : -11)));
-            s.setFlippedX(true);
-        }
+        orientArrow(s, n, e);
         if (!shown) s.setOpacity(0);
     }
 }

@@ -24,7 +24,8 @@ DiceView::DiceView(engine::Node& layer, const BoardFrame& frame, std::function<v
     : frame_(frame), dice_(layer, std::move(onTap)) {
     auto well = engine::Sprite::create("play_circle_small.png");
     engine::MenuItemSprite& item = dice_.button();
-    const float w = frame_.screen.width, h = frame_.screen.height;
+    const float w = frame_.screen.width;
+    const float h = frame_.screen.height;
     if (frame_.fourSeats()) {
         item.setPosition(w / 2, h / 2);
         well->setOpacity(0);
@@ -60,7 +61,8 @@ void DiceView::pointAt(int seat, bool person, engine::Vec2 diceBase) {
         hideHint();
         return;
     }
-    engine::Vec2 rest, near;
+    engine::Vec2 rest;
+    engine::Vec2 near;
     hint_->setFlippedX(false);
     if (frame_.fourSeats()) {
         const bool lower = seat == 0 || seat == 3;

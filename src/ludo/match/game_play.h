@@ -37,6 +37,9 @@ class GamePlay : public engine::Layer, public match::OnlineScene, public match::
 
     explicit GamePlay(int playMode);
     ~GamePlay() override;
+    // A node of the scene tree, shared by pointer and called back by address.
+    GamePlay(const GamePlay&) = delete;
+    GamePlay& operator=(const GamePlay&) = delete;
 
     /// Builds the seats, then the board with its tokens (setPathImg); a second call does nothing. Online
     /// the seats stay hidden until the match starts.

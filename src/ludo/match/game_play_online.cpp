@@ -30,7 +30,7 @@ float onlineNameWidth(const ludo::BoardFrame& frame) {
 
 void GamePlay::createOnlineSeats() {
     // A rejoin shows the seats at once; the snapshot then says who plays. A new room waits for its start.
-    const bool rejoin = !online().waitingRoom();
+    const bool rejoin = online().waitingRoom() == nullptr;
     for (int s = 0; s < frame_.seats(); ++s) {
         const bool shown = rejoin && game_.inPlay(rules::LocalSeat{s});
         seats_->showSeat(s, shown);
@@ -45,7 +45,7 @@ bool GamePlay::onlineTokenTap(engine::Vec2 onBoard) {
     if (!choiceOpen_ || !online().ownTurn()) return false;
     for (int k = 0; k < rules::ludo::kTokens; ++k) {
         engine::Sprite* s = tokens_->token(0, k);
-        if (s && s->name() == "Y" && s->boundingBox().contains(onBoard)) {
+        if ((s != nullptr) && s->name() == "Y" && s->boundingBox().contains(onBoard)) {
             choiceOpen_ = false;
             online().server().moveToken(rules::TokenIndex{k});
             return true;
@@ -73,8 +73,9 @@ void GamePlay::onlineCheckCoinMovePosiblity(rules::ludo::TokenMask movable) {
 
 void GamePlay::onlinePlayerCoinTouch(rules::LocalSeat seat, rules::TokenIndex token) {
     if (!tokens_ || seat.value < 0 || seat.value >= frame_.seats() || token.value < 0 ||
-        token.value >= rules::ludo::kTokens)
+        token.value >= rules::ludo::kTokens) {
         return;
+    }
     online().resetRing();
     choiceOpen_ = false;
     tokens_->calm(seat.value);
@@ -104,9 +105,11 @@ void GamePlay::applySnapshot(const MatchSnapshot& snapshot) {
         dice_->showFace(snapshot.dice);
     }
     tokens_->place(game_.table);
-    for (int s = 0; s < frame_.seats(); ++s)
-        if (game_.table.hasCaptured[static_cast<std::size_t>(s)] && snapshot.rule == RuleMode::Quick)
+    for (int s = 0; s < frame_.seats(); ++s) {
+        if (game_.table.hasCaptured[static_cast<std::size_t>(s)] && snapshot.rule == RuleMode::Quick) {
             board_->openHomeColumn(s, 0);
+        }
+    }
     online().applySnapshot(snapshot);
     setHomeEnabled(true);
 }
@@ -115,9 +118,10 @@ void GamePlay::showOpponent(const OpponentInfo& info) {
     if (!seats_ || info.seat.value < 0 || info.seat.value >= frame_.seats()) return;
     handOff_.names[static_cast<std::size_t>(info.seat.value)] = info.name;
     match::setLableString(seats_->nameLabel(info.seat.value), info.name, onlineNameWidth(frame_));
-    if (info.avatar)
+    if (info.avatar) {
         seats_->showPicture(info.seat.value, match::builtInAvatarPicture(*info.avatar),
                             match::kSeatAvatarWidth);
+    }
 }
 
 void GamePlay::showFace(int seat, const SnapshotFace& face) {
@@ -181,8 +185,9 @@ void GamePlay::freezeBoard() {
     choiceOpen_ = false;
     dice_->button().stopAllActions();
     dice_->hideHint();
-    if (engine::Sprite* base = seats_->diceBase(online().currentSeat().value_or(rules::LocalSeat{0}).value))
+    if (engine::Sprite* base = seats_->diceBase(online().currentSeat().value_or(rules::LocalSeat{0}).value)) {
         dice_->button().setPosition(base->position().x, base->position().y + 2);
+    }
     dice_->button().setScale(frame_.fourSeats() ? 1.0f : 0.85f);
     if (engine::Label* name = seats_->nameLabel(0)) name->stopAllActions();
     tokens_->freeze();

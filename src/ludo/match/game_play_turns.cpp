@@ -87,8 +87,9 @@ void GamePlay::checkCoinMovePosiblity(const rules::ludo::RollRecord& roll) {
 }
 
 void GamePlay::CPUChoseAutoCoin() {
-    if (const auto token = rules::ludo::computerChoice(game_, handOff_.difficulty))
+    if (const auto token = rules::ludo::computerChoice(game_, handOff_.difficulty)) {
         playerCoinTouch(game_.current, *token);
+    }
 }
 
 void GamePlay::playerCoinTouch(rules::LocalSeat seat, rules::TokenIndex token) {
@@ -118,7 +119,7 @@ void GamePlay::onTouchEnded(engine::Vec2 at) {
     const int seat = game_.current.value;
     for (int k = 0; k < rules::ludo::kTokens; ++k) {
         engine::Sprite* s = tokens_->token(seat, k);
-        if (s && s->name() == "Y" && s->boundingBox().contains(onBoard)) {
+        if ((s != nullptr) && s->name() == "Y" && s->boundingBox().contains(onBoard)) {
             playerCoinTouch(game_.current, rules::TokenIndex{k});
             return;
         }
@@ -181,7 +182,8 @@ void GamePlay::sparkle(engine::Vec2 at, float delay) {
     GameUtils& g = *GameUtils::get();
     auto tint = [&g] {
         const engine::Color3B c = ludo::seatColour(g.getRand(0, ludo::kColours - 1)).bright;
-        return engine::Color4F{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+        return engine::Color4F{static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f,
+                               static_cast<float>(c.b) / 255.0f, 1};
     };
     effect->setStartColor(tint());
     effect->setEndColor(tint());

@@ -51,8 +51,9 @@ HandOff readHandOff(int gameMode) {
     h.setup.seats = boardSeatsFor(rawSeatCount(gameMode, data, game));
     for (int s = 0; s < rules::kMaxSeats; ++s) h.setup.kinds[static_cast<std::size_t>(s)] = game.seatType(s);
     // A rejoined room's rule comes back with the server's snapshot; until then the match plays Classic.
-    if (gameMode == static_cast<int>(GameMode::Online) && data.getBoolForKey("ReJoin", false))
+    if (gameMode == static_cast<int>(GameMode::Online) && data.getBoolForKey("ReJoin", false)) {
         game.ruleMode = 0;
+    }
     h.setup.mode = enumFromInt(game.ruleMode, RuleMode::Classic, RuleMode::Arrow, RuleMode::Classic);
     h.setup.switches = rules::ludo::Switches::fromStored(game.gameRule, game.startCoinNo);
     h.difficulty =

@@ -26,7 +26,8 @@ const char* modeName(RuleMode mode) {
 
 ModeBadge::ModeBadge(engine::Node& layer, const BoardFrame& frame, RuleMode mode) : mode_(mode) {
     auto badge = engine::Sprite::create(fmt::format("mode_{}.png", static_cast<int>(mode)));
-    const float w = frame.screen.width, h = frame.screen.height;
+    const float w = frame.screen.width;
+    const float h = frame.screen.height;
     badge->setPosition(frame.seats() == 6 ? engine::Vec2{90, h / 1.2f + 136}
                                           : engine::Vec2{w / 2, h / 2 + 410});
     badge->setScale(0.65f);

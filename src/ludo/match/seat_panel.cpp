@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/actions/act.h"
 #include "engine/nodes/label.h"
@@ -50,7 +51,8 @@ SeatAnchors anchorsOf(const BoardFrame& f, int seat) {
 rules::Point nameBoxAt(const BoardFrame& f, int seat) {
     const rules::Point c = rules::ludo::boardCentre(f.board);
     const rules::Point p = anchorsOf(f, seat).p2;
-    const float dx = p.x - c.x, dy = p.y - c.y;
+    const float dx = p.x - c.x;
+    const float dy = p.y - c.y;
     const float len = std::hypot(dx, dy);
     const float reach = f.seats() == 5 ? 125.0f : 110.0f;
     const rules::Point outward{p.x + dx / len * reach, p.y + dy / len * reach};
@@ -62,10 +64,11 @@ rules::Point nameBoxAt(const BoardFrame& f, int seat) {
 }  // namespace
 
 SeatPanel::SeatPanel(engine::Node& layer, const BoardFrame& frame,
-                     const std::array<SeatLook, rules::kMaxSeats>& seats, bool online)
-    : layer_(layer), frame_(frame), online_(online), seats_(seats) {
-    if (frame_.fourSeats())
+                     std::array<SeatLook, rules::kMaxSeats> seats, bool online)
+    : layer_(layer), frame_(frame), online_(online), seats_(std::move(seats)) {
+    if (frame_.fourSeats()) {
         add("shadowImg.png", {frame_.screen.width / 2, frame_.screen.height / 2 - 5.5f}, 0);
+    }
     for (int s = 0; s < frame_.seats(); ++s) buildSeat(s, seats_[static_cast<std::size_t>(s)]);
 }
 
@@ -203,8 +206,9 @@ void SeatPanel::showSeat(int seat, bool shown) {
     const uint8_t opacity = shown ? 255 : 0;
     for (engine::Node* n :
          {static_cast<engine::Node*>(names_[i]), static_cast<engine::Node*>(frames_[i]),
-          static_cast<engine::Node*>(diceBases_[i]), static_cast<engine::Node*>(avatars_[i])})
+          static_cast<engine::Node*>(diceBases_[i]), static_cast<engine::Node*>(avatars_[i])}) {
         if (n) n->setOpacity(opacity);
+    }
 }
 
 void SeatPanel::showLeft(int seat) {

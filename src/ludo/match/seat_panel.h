@@ -27,8 +27,8 @@ struct SeatLook {
 class SeatPanel {
   public:
     /// `online`: the 4-seat board shows each player's avatar in a round mask rather than the seat's token.
-    SeatPanel(engine::Node& layer, const BoardFrame& frame,
-              const std::array<SeatLook, rules::kMaxSeats>& seats, bool online = false);
+    SeatPanel(engine::Node& layer, const BoardFrame& frame, std::array<SeatLook, rules::kMaxSeats> seats,
+              bool online = false);
 
     /// The pulse moves to `seat`; every other base stands white.
     void highlight(int seat);

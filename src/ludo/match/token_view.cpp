@@ -155,32 +155,42 @@ float TokenView::playMove(const rules::ludo::MoveRecord& move, const MoveEffects
         if (effects.sparkle) effects.sparkle(frame_.place(p, c, move.to), td);
         playLater(s, "particle.mp3", td);
     }
-    if (move.reachedHome) {
-        playLater(s, "enter_home.mp3", td);
-        if (effects.sparkle) effects.sparkle(frame_.column(p, rules::ludo::kColumnLength), td);
-        if (move.allHomeAtOnce) {
-            for (int k = 0; k < kTokens; ++k) {
-                engine::Sprite& other = *token(p, k);
-                if (k == c) continue;
-                other.setTag(TokenPos::kHomeTag);
-                other.runAction(act::sequence(act::delay(0.72 * t() + td), act::place(frame_.column(p, 5))));
-            }
-            later(0.88f * t() + td, [this, p] { layout(TokenPos::kHomeTag, p); });
-        }
-    }
+    if (move.reachedHome) playHomecoming(s, move, effects, td);
     if (move.safeLanding) playLater(s, "heart.mp3", td);
     const float captureWait = td + 0.15f + (move.arrow == rules::ludo::Arrow::Forward ? 0.4f * t() : 0);
     if (move.captureCount() > 0) {
         if (move.firstCapture && effects.firstCapture) effects.firstCapture(p, captureWait);
         s.runAction(act::sequence(act::delay(td), act::rotateBy(0.05, -30), act::rotateBy(0.05, 30)));
     }
+    walkBackCaptured(move, landed, captureWait);
+    return move.leftYard ? 2.1f * t() : 1.7f * t() + 0.4f * t() * static_cast<float>(d);
+}
+
+void TokenView::playHomecoming(engine::Sprite& s, const rules::ludo::MoveRecord& move,
+                               const MoveEffects& effects, float td) {
+    const int p = move.seat.value;
+    const int c = move.token.value;
+    playLater(s, "enter_home.mp3", td);
+    if (effects.sparkle) effects.sparkle(frame_.column(p, rules::ludo::kColumnLength), td);
+    if (!move.allHomeAtOnce) return;
+    for (int k = 0; k < kTokens; ++k) {
+        engine::Sprite& other = *token(p, k);
+        if (k == c) continue;
+        other.setTag(TokenPos::kHomeTag);
+        other.runAction(act::sequence(act::delay(0.72 * t() + td), act::place(frame_.column(p, 5))));
+    }
+    const float settled = 0.88f * t() + td;
+    layer_.runAction(
+        act::sequence(act::delay(settled), act::call([this, p] { layout(TokenPos::kHomeTag, p); })));
+}
+
+void TokenView::walkBackCaptured(const rules::ludo::MoveRecord& move, int landed, float wait) {
     for (int q = 0; q < frame_.seats(); ++q) {
         for (int k = 0; k < kTokens; ++k) {
             if (!move.captured[static_cast<std::size_t>(q)].has(rules::TokenIndex{k})) continue;
-            walkBack(*token(q, k), q, k, landed, captureWait);
+            walkBack(*token(q, k), q, k, landed, wait);
         }
     }
-    return move.leftYard ? 2.1f * t() : 1.7f * t() + 0.4f * t() * static_cast<float>(d);
 }
 
 void TokenView::walkBack(engine::Sprite& s, int seat, int token, int fromSquare, float wait) {
@@ -241,9 +251,11 @@ std::string TokenView::disagreement(const rules::ludo::Table& table) const {
     return {};
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): shows or hides its tokens
 void TokenView::showSeat(int seat, bool shown) {
-    for (int k = 0; k < kTokens; ++k)
+    for (int k = 0; k < kTokens; ++k) {
         if (engine::Sprite* s = token(seat, k)) s->setOpacity(shown ? 255 : 0);
+    }
 }
 
 void TokenView::clearSeat(int seat) {
@@ -273,14 +285,17 @@ void TokenView::place(const rules::ludo::Table& table) {
         }
     }
     // Stacked tokens spread as they do after a move.
-    for (int s = 0; s < frame_.seats(); ++s)
+    for (int s = 0; s < frame_.seats(); ++s) {
         for (int k = 0; k < kTokens; ++k) layout(token(s, k)->tag(), s);
+    }
 }
 
 void TokenView::freeze() {
-    for (int s = 0; s < frame_.seats(); ++s)
-        for (int k = 0; k < kTokens; ++k)
+    for (int s = 0; s < frame_.seats(); ++s) {
+        for (int k = 0; k < kTokens; ++k) {
             if (token(s, k)->tag() >= 0) token(s, k)->stopAllActions();
+        }
+    }
 }
 
 }  // namespace ludo

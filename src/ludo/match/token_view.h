@@ -56,6 +56,11 @@ class TokenView {
   private:
     void stepTo(engine::Sprite& s, engine::Vec2 to, float wait, bool sound);
     void walkBack(engine::Sprite& s, int seat, int token, int fromSquare, float wait);
+    /// The moved token `s` reached home `td` seconds in: its sound and sparkle, and the others with it.
+    void playHomecoming(engine::Sprite& s, const rules::ludo::MoveRecord& move, const MoveEffects& effects,
+                        float td);
+    /// Every token the move captured walks back from `landed` to its yard, starting after `wait`.
+    void walkBackCaptured(const rules::ludo::MoveRecord& move, int landed, float wait);
     float t() const { return frame_.motionUnit; }
 
     engine::Node& layer_;

@@ -121,8 +121,9 @@ std::string boardFileText(std::span<const Piece> pieces) {
 
 StoredBoard parseBoardFile(std::optional<std::string_view> text, int count) {
     if (count <= 0) return standardBecause(fmt::format("its count is {}", count));
-    if (count > rules::snakes::kMaxPieces)
+    if (count > rules::snakes::kMaxPieces) {
         return standardBecause(fmt::format("{} entries is too many", count));
+    }
     if (!text) return standardBecause("there is no board file");
     std::string error;
     const auto value = engine::plist::parse(*text, &error);
@@ -160,6 +161,7 @@ bool writeBoardFile(std::span<const Piece> pieces) {
         return false;
     }
     const std::string text = boardFileText(pieces);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the text written as bytes
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     if (!engine::Files::writeAtomically(*path, {bytes, text.size()})) return false;
     // The count follows the file, so a failed write never leaves a count that the old file does not match,
@@ -188,8 +190,9 @@ rules::snakes::Board readBoardFile() {
         }
     }
     StoredBoard stored = parseBoardFile(text, count);
-    if (!stored.fault.empty())
+    if (!stored.fault.empty()) {
         spdlog::warn("board file not used ({}); playing the standard board", stored.fault);
+    }
     return stored.board;
 }
 

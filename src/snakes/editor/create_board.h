@@ -30,6 +30,9 @@ class createBoard : public engine::Scene {
 
     createBoard();
     ~createBoard() override;
+    // A node of the scene tree, shared by pointer and called back by address.
+    createBoard(const createBoard&) = delete;
+    createBoard& operator=(const createBoard&) = delete;
     /// Builds the layout and takes the touches; called once the scene is owned.
     void build(int playMode);
 

@@ -47,8 +47,9 @@ bool PiecePalette::contains(engine::Vec2 at) const {
 }
 
 void PiecePalette::follow(engine::Vec2 at, float dx) {
-    if (at.y > middle_ + kStripBottom && at.y < middle_ + kBandTop)
+    if (at.y > middle_ + kStripBottom && at.y < middle_ + kBandTop) {
         strip_->setPositionX(strip_->position().x + dx);
+    }
 }
 
 void PiecePalette::settle() {

@@ -19,14 +19,16 @@ engine::Vec2 vec(rules::Point p) {
 }
 
 std::size_t firstSet(const rules::snakes::SquareSet& set) {
-    for (std::size_t n = 0; n < set.size(); ++n)
+    for (std::size_t n = 0; n < set.size(); ++n) {
         if (set.test(n)) return n;
+    }
     return set.size();
 }
 
 std::size_t lastSet(const rules::snakes::SquareSet& set) {
-    for (std::size_t n = set.size(); n-- > 0;)
+    for (std::size_t n = set.size(); n-- > 0;) {
         if (set.test(n)) return n;
+    }
     return set.size();
 }
 
@@ -50,15 +52,16 @@ std::optional<std::size_t> PlacedPieces::deleteButtonAt(engine::Vec2 at) const {
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const engine::Sprite& picture = *pieces_[i].node;
         const engine::Node* button = picture.childByTag(kDeleteTag);
-        if (button && button->boundingBox().contains(picture.convertToNodeSpace(at))) return i;
+        if ((button != nullptr) && button->boundingBox().contains(picture.convertToNodeSpace(at))) return i;
     }
     return std::nullopt;
 }
 
 std::optional<std::size_t> PlacedPieces::pieceAt(engine::Vec2 at) const {
     std::optional<std::size_t> found;
-    for (std::size_t i = 0; i < pieces_.size(); ++i)
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
         if (pieces_[i].node->boundingBox().contains(at)) found = i;
+    }
     return found;
 }
 
@@ -97,8 +100,9 @@ bool PlacedPieces::drag(std::size_t index, engine::Vec2 at) {
     startMarker_->setPosition(at + piece.startOffset);
     endMarker_->setPosition(at + piece.endOffset);
     piece.node->setPosition(at);
-    if (engine::Node* cross = piece.node->childByTag(kDeleteTag))
+    if (engine::Node* cross = piece.node->childByTag(kDeleteTag)) {
         cross->setPosition(piece.node->convertToNodeSpace(startMarker_->position()));
+    }
     squares_.tint(rules::snakes::dragTint(piece.kind == Ladder, others(index),
                                           squares_.holding(startMarker()), squares_.holding(endMarker())));
     return true;
@@ -163,15 +167,17 @@ int PlacedPieces::ladderCount() const {
 
 std::vector<rules::snakes::Piece> PlacedPieces::placedPieces() const {
     std::vector<rules::snakes::Piece> out;
-    for (const auto& piece : pieces_)
+    for (const auto& piece : pieces_) {
         if (piece.placed()) out.push_back(piece.piece());
+    }
     return out;
 }
 
 std::vector<rules::snakes::Piece> PlacedPieces::others(std::size_t index) const {
     std::vector<rules::snakes::Piece> out;
-    for (std::size_t i = 0; i < pieces_.size(); ++i)
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
         if (i != index && pieces_[i].placed()) out.push_back(pieces_[i].piece());
+    }
     return out;
 }
 

@@ -60,6 +60,7 @@ engine::Vec2 SquareGrid::centre(int square) const {
     return {c.x, middle_ + c.y};
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): recolours its squares
 void SquareGrid::tint(const std::array<rules::snakes::Tint, rules::snakes::kSquares>& tints) {
     for (int n = 0; n < rules::snakes::kSquares; ++n) {
         switch (tints[static_cast<std::size_t>(n)]) {
@@ -75,6 +76,7 @@ void SquareGrid::tint(const std::array<rules::snakes::Tint, rules::snakes::kSqua
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): recolours its squares
 void SquareGrid::clearTint() {
     for (int n = 0; n < rules::snakes::kSquares; ++n) square(n).setColor(normalColour(n));
 }

@@ -53,8 +53,9 @@ void MainScreenSnakeAndLadder::back_call() {
 
 void MainScreenSnakeAndLadder::pageViewButtonClick(int card) {
     const engine::Button* c = shell_->carousel().card(card);
-    if (c == nullptr || c->numberOfRunningActions() > 0 || c->opacity() < lobby::Carousel::kTapOpacity)
+    if (c == nullptr || c->numberOfRunningActions() > 0 || c->opacity() < lobby::Carousel::kTapOpacity) {
         return;
+    }
     cardTapped(card);
 }
 

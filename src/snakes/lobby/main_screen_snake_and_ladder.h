@@ -37,6 +37,9 @@ class MainScreenSnakeAndLadder : public engine::Scene, public lobby::ShellView {
     static std::shared_ptr<engine::Scene> createScene();
     MainScreenSnakeAndLadder();
     ~MainScreenSnakeAndLadder() override;
+    // A node of the scene tree, shared by pointer and called back by address.
+    MainScreenSnakeAndLadder(const MainScreenSnakeAndLadder&) = delete;
+    MainScreenSnakeAndLadder& operator=(const MainScreenSnakeAndLadder&) = delete;
 
     void onEnter() override;
     void onExit() override;

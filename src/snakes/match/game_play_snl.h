@@ -36,6 +36,9 @@ class GamePlaySNL : public engine::Layer, public match::OnlineScene, public matc
 
     explicit GamePlaySNL(int playMode);
     ~GamePlaySNL() override;
+    // A node of the scene tree, shared by pointer and called back by address.
+    GamePlaySNL(const GamePlaySNL&) = delete;
+    GamePlaySNL& operator=(const GamePlaySNL&) = delete;
 
     /// Builds the seats' board and tokens (setPathImg) and, on this device, opens the first turn; a second
     /// call does nothing. Online the seats stay hidden until the match starts.

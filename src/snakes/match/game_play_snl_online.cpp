@@ -23,10 +23,11 @@ constexpr float kNameWidth = 280;
 
 void GamePlaySNL::createOnlineSeats() {
     // A rejoin shows the seats at once; the snapshot then says who plays. A new room waits for its start.
-    const bool rejoin = !online().waitingRoom();
+    const bool rejoin = online().waitingRoom() == nullptr;
     std::array<bool, rules::kMaxSeats> shown{};
-    for (int s = 0; s < snakes::kSeats; ++s)
+    for (int s = 0; s < snakes::kSeats; ++s) {
         shown[static_cast<std::size_t>(s)] = rejoin && game_.inPlay(rules::LocalSeat{s});
+    }
     revealSeats(shown);
     online().buildRing(*hudLayer_, match::turnRingLook(true), seats_->baseAt(0));
 }
@@ -77,9 +78,10 @@ void GamePlaySNL::showOpponent(const OpponentInfo& info) {
     if (!seats_ || info.seat.value < 0 || info.seat.value >= snakes::kSeats) return;
     seating_.names[static_cast<std::size_t>(info.seat.value)] = info.name;
     seats_->showName(info.seat.value, info.name, kNameWidth);
-    if (info.avatar)
+    if (info.avatar) {
         seats_->showPicture(info.seat.value, match::builtInAvatarPicture(*info.avatar),
                             match::kSeatAvatarWidth);
+    }
 }
 
 // --- match::OnlineBoard ---

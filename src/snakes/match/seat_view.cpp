@@ -73,10 +73,11 @@ SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& 
         name->setPosition(at);
         if (inside_) name->setScale(kInsideScale);
         const float lift = inside_ ? kInsideLift : 0.0f;
-        if (picture)
+        if (picture) {
             picture->setPosition(baseAt(seat) + engine::Vec2{0, lift});
-        else
+        } else {
             shown.parent()->setPositionY(shown.parent()->position().y + lift);
+        }
         names_[i] = name.get();
         bases_[i] = base.get();
         stands_[i] = stand.get();
@@ -84,8 +85,9 @@ SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& 
         if (!inPlay) {
             for (engine::Node* n :
                  {static_cast<engine::Node*>(base.get()), static_cast<engine::Node*>(stand.get()),
-                  static_cast<engine::Node*>(&shown), static_cast<engine::Node*>(names_[i])})
+                  static_cast<engine::Node*>(&shown), static_cast<engine::Node*>(names_[i])}) {
                 n->setOpacity(0);
+            }
         }
         layer_.addChild(std::move(base), 0);
         layer_.addChild(std::move(stand), 0);

@@ -33,6 +33,21 @@ bool near(engine::Vec2 a, engine::Vec2 b) {
     return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f;
 }
 
+struct Stack {
+    int count = 0;  ///< tokens in play on the square
+    int index = 0;  ///< of them, those of the seats before this one
+};
+
+Stack stackOn(const rules::snakes::Game& game, int seat, rules::snakes::Square square) {
+    Stack stack;
+    for (int other = 0; other < kSeats; ++other) {
+        if (!game.inPlay(rules::LocalSeat{other}) || game.token(rules::LocalSeat{other}) != square) continue;
+        if (other < seat) ++stack.index;
+        ++stack.count;
+    }
+    return stack;
+}
+
 }  // namespace
 
 TokenView::TokenView(engine::Node& layer, const BoardPlace& place, const BoardView& board,
@@ -113,8 +128,9 @@ float TokenView::playMove(int seat, const rules::snakes::MoveRecord& move) {
     if (!s) return 0;
     s->stopActionByTag(kSpreadAction);
     s->setTag(move.to.tag());
-    float jt = 0.4f * t(), st = 0.1f * t();
-    const float d = static_cast<float>(move.dice);
+    float jt = 0.4f * t();
+    float st = 0.1f * t();
+    const auto d = static_cast<float>(move.dice);
     const int from = move.from.tag();
     layer_.runAction(act::sequence(act::delay(jt * d), act::call([this, from] { layout(from); })));
     if (!move.from.onBoard()) {
@@ -176,26 +192,23 @@ std::string TokenView::disagreement(const rules::snakes::Game& game) const {
         if (!game.inPlay(rules::LocalSeat{seat})) continue;
         const engine::Sprite& s = *tokens_[static_cast<std::size_t>(seat)];
         const rules::snakes::Square square = game.token(rules::LocalSeat{seat});
-        if (s.tag() != square.tag())
+        if (s.tag() != square.tag()) {
             return fmt::format("seat {} tag {} rules {}", seat, s.tag(), square.tag());
+        }
         if (!square.onBoard()) {
-            if (!near(s.position(), waiting_[static_cast<std::size_t>(seat)]))
+            if (!near(s.position(), waiting_[static_cast<std::size_t>(seat)])) {
                 return fmt::format("seat {} off the board but not at its waiting place", seat);
+            }
             continue;
         }
-        int count = 0, index = 0;
-        for (int other = 0; other < kSeats; ++other) {
-            if (!game.inPlay(rules::LocalSeat{other}) || game.token(rules::LocalSeat{other}) != square)
-                continue;
-            if (other < seat) ++index;
-            ++count;
-        }
-        const auto spot = rules::snakes::stackPlace(count, index);
+        const Stack stack = stackOn(game, seat, square);
+        const auto spot = rules::snakes::stackPlace(stack.count, stack.index);
         const engine::Vec2 want = place_.square(square.index()) + v(spot ? spot->offset : rules::Point{});
-        if (!near(s.position(), want) || std::fabs(s.scale() - (spot ? spot->scale : 1)) > 0.01f)
+        if (!near(s.position(), want) || std::fabs(s.scale() - (spot ? spot->scale : 1)) > 0.01f) {
             return fmt::format(
                 "seat {} on square {} at ({:.1f}, {:.1f}) scale {:.2f}, wanted ({:.1f}, {:.1f})", seat,
                 square.index(), s.position().x, s.position().y, s.scale(), want.x, want.y);
+        }
     }
     return "";
 }
@@ -232,8 +245,9 @@ void TokenView::place(const std::array<rules::snakes::Square, kSeats>& squares) 
 }
 
 void TokenView::freeze() {
-    for (engine::Sprite* s : tokens_)
+    for (engine::Sprite* s : tokens_) {
         if (s->tag() >= 0) s->stopAllActions();
+    }
 }
 
 }  // namespace snakes

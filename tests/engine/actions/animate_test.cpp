@@ -15,7 +15,7 @@ class Animation : public testing::ActionFixture {
   protected:
     void SetUp() override {
         ActionFixture::SetUp();
-        const std::vector<uint8_t> pixels(4 * 4 * 4, 255);
+        const std::vector<uint8_t> pixels(size_t{4} * 4 * 4, 255);
         for (const char* name : {"orig.png", "f0.png", "f1.png", "f2.png"}) {
             ASSERT_TRUE(savePng((dir() / "assets" / name).string(), 4, 4, pixels));
         }
@@ -23,7 +23,7 @@ class Animation : public testing::ActionFixture {
         scene_->addChild(sprite_);
     }
     SpriteFrame frameNamed(const std::string& name) {
-        Image image{2, 2, std::vector<uint8_t>(2 * 2 * 4, 255)};
+        Image image{2, 2, std::vector<uint8_t>(size_t{2} * 2 * 4, 255)};
         auto texture = textures_->fromImage(image, 1);
         return SpriteFrame{name, texture, {0, 0, 2, 2}};
     }

@@ -26,7 +26,7 @@ constexpr int kKeysPerCommit = 20;
         ++generation;
         const std::string value = std::to_string(generation);
         for (int k = 0; k < kKeysPerCommit; ++k) {
-            store.set("key" + std::to_string(k), value + std::string(k * 10, '.'));
+            store.set("key" + std::to_string(k), value + std::string(static_cast<size_t>(k) * 10, '.'));
         }
         if (generation % 2 == 1) {
             store.set("odd", value);
@@ -71,7 +71,7 @@ TEST(KeyValueStoreKill, ReopenedStoreHoldsOneCommittedStateNoEarlierThanTheLastR
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer exited with " << WEXITSTATUS(status);
-        for (int64_t report; (report = readReport(pipeFds[0])) > 0;) lastReported = report;
+        for (int64_t report = 0; (report = readReport(pipeFds[0])) > 0;) lastReported = report;
         ::close(pipeFds[0]);
 
         KeyValueStore store(path);
@@ -82,7 +82,8 @@ TEST(KeyValueStoreKill, ReopenedStoreHoldsOneCommittedStateNoEarlierThanTheLastR
         ASSERT_LE(generation, lastReported + 1) << "round " << round;
         const std::string value = std::to_string(generation);
         for (int k = 0; k < kKeysPerCommit; ++k) {
-            ASSERT_EQ(store.get("key" + std::to_string(k)), value + std::string(k * 10, '.'))
+            ASSERT_EQ(store.get("key" + std::to_string(k)),
+                      value + std::string(static_cast<size_t>(k) * 10, '.'))
                 << "round " << round;
         }
         EXPECT_EQ(store.get("odd").has_value(), generation % 2 == 1) << "round " << round;

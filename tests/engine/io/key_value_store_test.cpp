@@ -81,7 +81,7 @@ void spoilAPage(const fs::path& path) {
     }
     runSql(path, "PRAGMA journal_mode=DELETE; PRAGMA page_size=512; VACUUM;");
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(2 * 512);
+    file.seekp(std::streamoff{2} * 512);
     for (int i = 0; i < 512; ++i) file.put(static_cast<char>(i * 7 + 3));
 }
 

@@ -165,7 +165,7 @@ std::string runPython(const std::string& script, const std::filesystem::path& fi
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return out;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) out += static_cast<char>(c);
+    for (int c = 0; (c = std::fgetc(pipe)) != EOF;) out += static_cast<char>(c);
     ::pclose(pipe);
     return out;
 }

@@ -44,7 +44,8 @@ class Pixels {
 
     /// The pixel that holds design point (x, y).
     Color4B at(float x, float y) const {
-        const int px = static_cast<int>(x * ppu_), py = height_ - 1 - static_cast<int>(y * ppu_);
+        const int px = static_cast<int>(x * ppu_);
+        const int py = height_ - 1 - static_cast<int>(y * ppu_);
         if (px < 0 || py < 0 || px >= width_ || py >= height_ || rgba_.empty()) return {0, 0, 0, 0};
         const uint8_t* p = rgba_.data() + (static_cast<size_t>(py) * width_ + px) * 4;
         return {p[0], p[1], p[2], p[3]};

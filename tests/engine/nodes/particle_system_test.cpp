@@ -30,7 +30,7 @@ ParticleDescription shortBurst() {
 }
 
 std::string plistWith(const std::string& entries) {
-    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + entries + "</dict></plist>";
+    return R"(<?xml version="1.0"?><plist version="1.0"><dict>)" + entries + "</dict></plist>";
 }
 
 TEST_F(ParticleSystemTest, BurstGrowsWhileEmittingThenDiesAndLeaves) {
@@ -64,7 +64,8 @@ TEST_F(ParticleSystemTest, EndlessSystemKeepsItsMaximumAliveAndResetStartsAgain)
     d.lifespan = 2;
     d.maxParticles = 5;
     ParticleSystem endless(d);
-    int most = 0, fewest = 5;
+    int most = 0;
+    int fewest = 5;
     for (int i = 0; i < 100; ++i) {
         endless.update(0.1f);
         most = std::max(most, endless.particleCount());

@@ -25,11 +25,11 @@ class ProgressTimerTest : public EngineFixture {
 };
 
 struct ShownCase {
-    ProgressTimer::Type type;
-    float percent;
-    bool reverse;
+    ProgressTimer::Type type{};
+    float percent = 0;
+    bool reverse = false;
     Vec2 midpoint;
-    std::array<bool, 4> shown;  // the quarters: top right, bottom right, bottom left, top left
+    std::array<bool, 4> shown{};  // the quarters: top right, bottom right, bottom left, top left
 };
 
 TEST_F(ProgressTimerTest, ShowsTheSweptOrGrownPartOfThePicture) {

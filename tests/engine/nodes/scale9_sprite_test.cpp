@@ -25,8 +25,8 @@ class Scale9SpriteTest : public EngineFixture {
 struct GridCase {
     Rect insets;
     Size size;
-    std::array<float, 4> xs, ys;  // where the cuts fall in the node
-    std::array<float, 4> us, vs;  // and in the picture, v from the top, rows from the bottom
+    std::array<float, 4> xs{}, ys{};  // where the cuts fall in the node
+    std::array<float, 4> us{}, vs{};  // and in the picture, v from the top, rows from the bottom
 };
 
 TEST_F(Scale9SpriteTest, CornersKeepTheirSizeWhileEdgesAndMiddleStretch) {

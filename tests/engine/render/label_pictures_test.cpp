@@ -10,7 +10,7 @@ TexturePtr tenByTen() {
 }
 
 TEST(LabelPictures, KeepsTheMostRecentlyUsedWithinItsBudget) {
-    LabelPictures pictures(3 * 400);  // three pictures of 10 x 10
+    LabelPictures pictures(std::size_t{3} * 400);  // three pictures of 10 x 10
     for (const char* key : {"a", "b", "c"}) pictures.store(key, tenByTen());
     ASSERT_NE(pictures.find("a"), nullptr);  // now the most recently used
     pictures.store("d", tenByTen());

@@ -18,7 +18,7 @@ struct InkBounds {
 };
 
 inline const uint8_t* pixelAt(const Bitmap& b, int x, int y) {
-    return &b.rgba[(y * b.width + x) * 4u];
+    return &b.rgba[(static_cast<std::size_t>(y) * b.width + x) * 4];
 }
 
 // The bounds of the pixels at least minAlpha opaque, in rows [top, bottom) only.

@@ -82,9 +82,11 @@ TEST_F(ButtonLook, PressedPictureShowsZoomedWhileTheFingerIsOnIt) {
     button->setPosition(kInside);
     scene->addChild(button);
     const auto shown = [&] {
-        for (const auto& face : button->children())
-            for (Node* pic : face->sortedChildren())
-                if (pic->isVisible()) return static_cast<Sprite*>(pic);
+        for (const auto& face : button->children()) {
+            for (Node* pic : face->sortedChildren()) {
+                if (pic->isVisible()) return dynamic_cast<Sprite*>(pic);
+            }
+        }
         return static_cast<Sprite*>(nullptr);
     };
     const auto worldWidth = [&] {
@@ -109,8 +111,9 @@ TEST_F(ButtonLook, PressedPictureShowsZoomedWhileTheFingerIsOnIt) {
 TEST_F(ButtonLook, DisabledPictureShowsWhenDisabledOrDim) {
     auto button = Button::create(picture("n.png", 10, 10), "", picture("d.png", 10, 10));
     const auto visiblePicture = [&] {
-        for (Node* pic : button->children().front()->sortedChildren())
-            if (pic->isVisible()) return static_cast<Sprite*>(pic)->picture();
+        for (Node* pic : button->children().front()->sortedChildren()) {
+            if (pic->isVisible()) return dynamic_cast<Sprite&>(*pic).picture();
+        }
         return std::string();
     };
     EXPECT_EQ(visiblePicture(), "n.png");

@@ -113,8 +113,8 @@ TEST_F(EditBoxTest, KeysAndTextGoOnlyToTheFocusedBox) {
     std::vector<Key> heard;
     director().addKeyListener(scene.get(), [&](Key k) { heard.push_back(k); });
     std::vector<std::string> events;
-    first().onEnded([&] { events.push_back("first ended"); });
-    second().onBegan([&] { events.push_back("second began"); });
+    first().onEnded([&] { events.emplace_back("first ended"); });
+    second().onBegan([&] { events.emplace_back("second began"); });
 
     tap(kFirstBox);
     director().textTyped("12");
@@ -134,9 +134,9 @@ TEST_F(EditBoxTest, KeysAndTextGoOnlyToTheFocusedBox) {
 
 TEST_F(EditBoxTest, EnterReturnsAndEndsThenKeysGoBackToTheScene) {
     std::vector<std::string> events;
-    first().onBegan([&] { events.push_back("began"); });
-    first().onReturned([&] { events.push_back("returned"); });
-    first().onEnded([&] { events.push_back("ended"); });
+    first().onBegan([&] { events.emplace_back("began"); });
+    first().onReturned([&] { events.emplace_back("returned"); });
+    first().onEnded([&] { events.emplace_back("ended"); });
     std::vector<Key> heard;
     director().addKeyListener(scene.get(), [&](Key k) { heard.push_back(k); });
 

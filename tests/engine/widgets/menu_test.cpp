@@ -86,7 +86,7 @@ TEST_F(MenuTest, ToggleShowsTheNextItemBeforeCallingBack) {
     auto off = MenuItemLabel::create(Label::create("Off", "Dosis", 30));
     std::vector<size_t> seen;
     auto toggle = MenuItemToggle::create({on, off}, [&](Node* sender) {
-        seen.push_back(static_cast<MenuItemToggle*>(sender)->selectedIndex());
+        seen.push_back(dynamic_cast<MenuItemToggle&>(*sender).selectedIndex());
     });
     toggle->setPosition(350, 400);  // the menu stands at (50, 0)
     menu->addItem(toggle);

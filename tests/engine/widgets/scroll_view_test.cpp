@@ -129,8 +129,9 @@ TEST_F(ScrollViewTest, ATouchStopsTheCoastingContentWithoutPressingWhatIsUnderIt
 TEST_F(ScrollViewTest, TheBarShowsWhichPartOfTheContentIsInView) {
     view->setScrollBarEnabled(true);
     const auto bar = [&] {
-        for (const auto& child : view->children())
+        for (const auto& child : view->children()) {
             if (auto* b = dynamic_cast<ScrollBar*>(child.get())) return b;
+        }
         return static_cast<ScrollBar*>(nullptr);
     };
     ASSERT_NE(bar(), nullptr);
@@ -151,10 +152,11 @@ TEST_P(ScrollBounce, PulledPastTheTopItSpringsBackOnlyWhenBouncing) {
     view->setBounceEnabled(bounce);
     director().touchBegan({150, 350});
     moveTo({150, 350}, {150, 250}, 5);  // pulls the content's top down into the view
-    if (bounce)
+    if (bounce) {
         EXPECT_NEAR(y(), kTop - 50, 0.01f) << "past the edge the content moves at half speed";
-    else
+    } else {
         EXPECT_EQ(y(), kTop);
+    }
     director().touchEnded({150, 250});
     frames(90);
     EXPECT_EQ(y(), kTop);

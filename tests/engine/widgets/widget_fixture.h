@@ -19,7 +19,8 @@ class DrawnPixels {
     DrawnPixels(std::vector<uint8_t> rgba, int width, int height)
         : rgba_(std::move(rgba)), w_(width), h_(height) {}
     Color4B at(float x, float y) const {
-        const int px = static_cast<int>(x), py = h_ - 1 - static_cast<int>(y);
+        const int px = static_cast<int>(x);
+        const int py = h_ - 1 - static_cast<int>(y);
         if (px < 0 || py < 0 || px >= w_ || py >= h_ || rgba_.empty()) return {0, 0, 0, 0};
         const uint8_t* p = rgba_.data() + (static_cast<size_t>(py) * w_ + px) * 4;
         return {p[0], p[1], p[2], p[3]};
@@ -27,8 +28,9 @@ class DrawnPixels {
     /// The most opaque pixel.
     Color4B strongest() const {
         Color4B best{0, 0, 0, 0};
-        for (size_t i = 0; i + 3 < rgba_.size(); i += 4)
+        for (size_t i = 0; i + 3 < rgba_.size(); i += 4) {
             if (rgba_[i + 3] > best.a) best = {rgba_[i], rgba_[i + 1], rgba_[i + 2], rgba_[i + 3]};
+        }
         return best;
     }
 
@@ -49,8 +51,9 @@ class WidgetFixture : public EngineFixture {
     std::string picture(const std::string& name, int width, int height,
                         Color4B colour = {255, 255, 255, 255}) {
         std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 16);
-        for (size_t i = 0; i < rgba.size(); i += 4)
+        for (size_t i = 0; i < rgba.size(); i += 4) {
             rgba[i] = colour.r, rgba[i + 1] = colour.g, rgba[i + 2] = colour.b, rgba[i + 3] = colour.a;
+        }
         EXPECT_TRUE(savePng((dir() / "assets" / name).string(), width * 2, height * 2, rgba));
         return name;
     }
