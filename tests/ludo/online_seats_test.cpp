@@ -57,7 +57,6 @@ class LudoOnlineSeats : public match::testing::SceneFixture {
         begin.human = human;
         gp.onlineGameStart(begin);
     }
-    static float shownWidth(const engine::Sprite& s) { return s.contentSize().width * s.scaleX(); }
 
     match::testing::RecordedServer server_;
 };
@@ -90,7 +89,7 @@ TEST_F(LudoOnlineSeats, AvatarsAreThePlayersPicturesInARoundFrameAndPopAtTheStar
         ASSERT_NE(avatar, nullptr);
         EXPECT_EQ(avatar->picture(), "S1_avtar_1.png");
         EXPECT_NE(dynamic_cast<const engine::ClippingNode*>(avatar->parent()), nullptr) << "kept round";
-        EXPECT_FLOAT_EQ(shownWidth(*avatar), 110);
+        EXPECT_FLOAT_EQ(match::testing::shownWidth(*avatar), 110);
     }
     gp.showOpponent({LocalSeat{2}, "u2", "Ann", 7});
     EXPECT_EQ(gp.seatPanel()->avatar(2)->picture(), "S1_avtar_7.png");
@@ -107,8 +106,8 @@ TEST_F(LudoOnlineSeats, AvatarsAreThePlayersPicturesInARoundFrameAndPopAtTheStar
     seconds(1.9f);
     EXPECT_FLOAT_EQ(own.scale(), 2) << "the pop waits 2 s";
     seconds(1.3f);
-    EXPECT_FLOAT_EQ(shownWidth(own), 110);
-    EXPECT_FLOAT_EQ(shownWidth(*gp.seatPanel()->avatar(2)), 110);
+    EXPECT_FLOAT_EQ(match::testing::shownWidth(own), 110);
+    EXPECT_FLOAT_EQ(match::testing::shownWidth(*gp.seatPanel()->avatar(2)), 110);
     EXPECT_EQ(gp.seatPanel()->avatar(1)->opacity(), 0) << "an empty seat shows no avatar";
 }
 
@@ -138,15 +137,10 @@ TEST_F(LudoOnlineSeats, ARejoinShowsTheStoredNamesAndAvatarsOrTheDownloadedPictu
     GamePlay& gp = open(1, true);
     const auto sample = engine::Director::instance().files().fullPath("sparkle.png");
     ASSERT_TRUE(sample);
-    MatchSnapshot snap;
-    snap.kind = {SeatType::Human, SeatType::Human, SeatType::Human, SeatType::Empty};
-    snap.faces.emplace();
-    (*snap.faces)[1] = {"Cy", 5, ""};
-    (*snap.faces)[2] = {"Dee", 1, *sample};
-    gp.applySnapshot(snap);
+    gp.applySnapshot(match::testing::rejoinFaces(*sample));
     EXPECT_EQ(gp.seatPanel()->avatar(1)->picture(), "S1_avtar_5.png");
     EXPECT_EQ(gp.seatPanel()->avatar(2)->picture(), *sample);
-    EXPECT_FLOAT_EQ(shownWidth(*gp.seatPanel()->avatar(2)), 110);
+    EXPECT_FLOAT_EQ(match::testing::shownWidth(*gp.seatPanel()->avatar(2)), 110);
     EXPECT_EQ(gp.seatPanel()->nameLabel(2)->string(), "Dee");
     EXPECT_EQ(gp.seat(2).name, "Dee");
 }

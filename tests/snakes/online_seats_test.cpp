@@ -44,7 +44,6 @@ class SnakesOnlineSeats : public match::testing::SceneFixture {
         UserData::get()->setIntegerForKey("myNo", own);
         gp.createPlayer();
     }
-    static float shownWidth(const engine::Sprite& s) { return s.contentSize().width * s.scaleX(); }
 
     match::testing::RecordedServer server_;
 };
@@ -87,8 +86,8 @@ TEST_F(SnakesOnlineSeats, AvatarsAreThePlayersPicturesInARoundFrameAndPopAtTheSt
     EXPECT_FLOAT_EQ(own.scale(), 2);
     EXPECT_EQ(own.opacity(), 255);
     seconds(3.2f);
-    EXPECT_FLOAT_EQ(shownWidth(own), 110);
-    EXPECT_FLOAT_EQ(shownWidth(*gp.seats()->picture(2)), 110);
+    EXPECT_FLOAT_EQ(match::testing::shownWidth(own), 110);
+    EXPECT_FLOAT_EQ(match::testing::shownWidth(*gp.seats()->picture(2)), 110);
     EXPECT_EQ(gp.seats()->picture(1)->opacity(), 0) << "an empty seat shows no avatar";
     EXPECT_EQ(gp.seats()->stand(1)->opacity(), 0);
 
@@ -107,15 +106,10 @@ TEST_F(SnakesOnlineSeats, ARejoinShowsTheStoredNamesAndAvatarsOrTheDownloadedPic
     GamePlaySNL& gp = open(1, true);
     const auto sample = engine::Director::instance().files().fullPath("sparkle.png");
     ASSERT_TRUE(sample);
-    MatchSnapshot snap;
-    snap.kind = {SeatType::Human, SeatType::Human, SeatType::Human, SeatType::Empty};
-    snap.faces.emplace();
-    (*snap.faces)[1] = {"Cy", 5, ""};
-    (*snap.faces)[2] = {"Dee", 1, *sample};
-    gp.applySnapshot(snap);
+    gp.applySnapshot(match::testing::rejoinFaces(*sample));
     EXPECT_EQ(gp.seats()->picture(1)->picture(), "S1_avtar_5.png");
     EXPECT_EQ(gp.seats()->picture(2)->picture(), *sample);
-    EXPECT_FLOAT_EQ(shownWidth(*gp.seats()->picture(2)), 110);
+    EXPECT_FLOAT_EQ(match::testing::shownWidth(*gp.seats()->picture(2)), 110);
     EXPECT_EQ(gp.seats()->nameLabel(2)->string(), "Dee");
     EXPECT_EQ(gp.seat(2).name, "Dee");
 }
