@@ -1,5 +1,8 @@
 #include "app/splash_screen.h"
 
+#include <array>
+#include <string_view>
+
 #include "app/startup_catalogue.h"
 #include "engine/actions/act.h"
 #include "engine/actions/action.h"
@@ -20,6 +23,18 @@ std::shared_ptr<engine::Scene> SplashScreen::scene() {
     layer->build();
     return scene;
 }
+
+namespace {
+
+// Beside the sheets, the large pictures that the lobbies, the matches and the editor show in their first
+// frame: decoded while the splash stands still, so that no screen waits for them when it opens.
+constexpr auto kOpeningPictures = std::to_array<std::string_view>(
+    {"bg.jpg", "overlay.png", "shadowImg.png", "vscomputer.png", "localmultiplayer.png",
+     "onlinemultiplyer.png", "playwithfreind.png", "btn_MultiLanguage.png", "leaderboard_bg.png",
+     "rule_bg.png", "N_rate_bg.png", "N_rate_latter.png", "N_rate_us.png", "board_bg.png",
+     "play_with_defual_boad.png", "play_with_custom_boad.png", "panel2.png"});
+
+}  // namespace
 
 SplashScreen::SplashScreen() = default;
 
@@ -57,10 +72,11 @@ void SplashScreen::updateLoading(float) {
     if (frameCounter_ == 0) {
         SocketUtils::isLogInPending = true;
         SocketUtils::get()->checkInterNet();
+    } else if (frameCounter_ == 1) {
+        // After the first frame: the splash stands still for seconds.
+        engine::Director::instance().textures().decodeAhead(kOpeningPictures);
     } else {
-        // After the first frame, one sheet a frame: the splash stands still for seconds, and the lobby
-        // then finds every sheet decoded.
-        engine::Director::instance().textures().prepareSheet();
+        engine::Director::instance().textures().uploadDecoded();
     }
     if (numberOfRunningActions() == 0 && SocketUtils::isInterNetChecked) {
         unschedule("updateLoading");

@@ -6,11 +6,11 @@
 
 #include "engine/core/director.h"
 #include "engine/io/files.h"
+#include "engine/io/picture_header.h"
 #include "engine/render/texture.h"
 #include "services/fb_utils.h"
 #include "services/game_utils.h"
 #include "services/http.h"
-#include "services/picture_header.h"
 #include "services/server_link.h"
 #include "services/user_data.h"
 #include "services/views.h"
@@ -27,7 +27,7 @@ std::string seatFile(int seat) {
     return "player" + std::to_string(seat) + ".png";
 }
 
-bool fits(const PictureSize& size) {
+bool fits(const engine::PictureSize& size) {
     return size.width <= kMaxPictureSide && size.height <= kMaxPictureSide;
 }
 
@@ -81,7 +81,7 @@ void FBUtils::onPictureDownloaded(const net::HttpResponse& response, const Pictu
         spdlog::warn("ERROR, remote sprite load image failed: {}", response.error);
         return;
     }
-    const auto declared = declaredPictureSize(response.body);
+    const auto declared = engine::declaredPictureSize(response.body);
     if (!declared || !fits(*declared)) {
         spdlog::warn("downloaded picture refused: {}",
                      declared ? "larger than 2048 x 2048" : "not a PNG or JPEG");

@@ -180,9 +180,21 @@ void Label::rasterize(Renderer& renderer) {
     texture_ = std::move(fresh);
 }
 
+// A scene holds popups and pages that wait outside the window, or shrunk to nothing, until they are called:
+// their labels are laid out when they come into sight, not in the scene's first frame.
+bool Label::mayBeSeen(const RenderContext& ctx) const {
+    const Rect shown = ctx.transform.applyToRect({{0, 0}, contentSize()});
+    constexpr float kNothing = 1e-3f;
+    return shown.size.width > kNothing && shown.size.height > kNothing &&
+           shown.intersects(ctx.renderer->drawnArea());
+}
+
 void Label::draw(RenderContext& ctx) {
     if (!ctx.drawing || !ctx.renderer || !ctx.renderer->canDraw() || ctx.opacity <= 0) return;
-    if (stale_ || rasterPpu_ != ctx.renderer->pixelsPerUnit()) rasterize(*ctx.renderer);
+    if (stale_ || rasterPpu_ != ctx.renderer->pixelsPerUnit()) {
+        if (!mayBeSeen(ctx)) return;
+        rasterize(*ctx.renderer);
+    }
     if (!texture_) return;
     // The picture starts at the box's top-left corner; it may be a fraction of a pixel larger than the box.
     const Size s = texture_->designSize();

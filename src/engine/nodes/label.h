@@ -69,6 +69,7 @@ class Label : public Node {
   private:
     void restyle();
     void rasterize(Renderer& renderer);
+    bool mayBeSeen(const RenderContext& ctx) const;
 
     std::string text_;
     text::TextStyle style_;

@@ -102,6 +102,10 @@ Renderer::Frame Renderer::currentFrame() const {
     return targets_.empty() ? Frame{nullptr, view_, pixelViewport_, pixelsPerUnit_} : targets_.back();
 }
 
+Rect Renderer::drawnArea() const {
+    return currentFrame().area;
+}
+
 void Renderer::clear(Color4B color) {
     if (!sdl_) return;
     setSdlTarget(nullptr);

@@ -61,6 +61,8 @@ class Renderer {
     void setView(Rect view, Size pixels, Rect pixelViewport);
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Rect view() const { return view_; }
+    /// The design rectangle that drawing lands in now: the view, or the area of the target drawn into.
+    Rect drawnArea() const;
 
     /// Shows the frame drawn, and with a software OpenGL waits until it has been drawn (see finishFrame).
     void present();

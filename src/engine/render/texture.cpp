@@ -145,19 +145,11 @@ static bool looksLikePicture(std::span<const uint8_t> b) {
     return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
 }
 
-std::optional<std::pair<int, int>> pngSize(std::span<const uint8_t> b) {
-    // The signature, then the IHDR chunk: length, type, width and height as big-endian words.
-    static constexpr uint8_t kIhdr[4] = {'I', 'H', 'D', 'R'};
-    if (b.size() < 24 || !looksLikePicture(b) || b[0] != 0x89 || std::memcmp(b.data() + 12, kIhdr, 4) != 0) {
-        return std::nullopt;
-    }
-    const auto word = [&](size_t at) {
-        return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
-    };
-    const uint32_t w = word(16);
-    const uint32_t h = word(20);
-    if (w == 0 || h == 0 || w > 1u << 14 || h > 1u << 14) return std::nullopt;
-    return std::pair{static_cast<int>(w), static_cast<int>(h)};
+std::optional<PictureSize> textureSizeOf(std::span<const uint8_t> bytes) {
+    constexpr int kMaxSide = 1 << 14;
+    const auto size = declaredPictureSize(bytes);
+    if (!size || size->width > kMaxSide || size->height > kMaxSide) return std::nullopt;
+    return size;
 }
 
 std::optional<Image> decodeImage(std::span<const uint8_t> bytes) {

@@ -7,17 +7,20 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/io/archive.h"
+#include "engine/io/picture_header.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
+class DecodeAhead;
 class Files;
 
 /// Decoded pixels, premultiplied RGBA, top row first.
@@ -63,6 +66,7 @@ class Texture {
     std::vector<uint8_t> readPixels(SDL_Renderer* renderer) const;
 
   private:
+    friend class DecodeAhead;  // takes over the source to decode ahead of the first draw
     void countMade() const;
     void make(std::span<const uint8_t> premultipliedRgba) const;
     void finish(const std::optional<Image>& image) const;
@@ -87,8 +91,9 @@ struct SpriteFrame {
     }
 };
 
-/// The width and height in a PNG's header, without decoding; nullopt for anything else.
-std::optional<std::pair<int, int>> pngSize(std::span<const uint8_t> bytes);
+/// The size that PNG or JPEG bytes declare in their header, without decoding, when a texture can hold it;
+/// nullopt for anything else.
+std::optional<PictureSize> textureSizeOf(std::span<const uint8_t> bytes);
 /// Decodes PNG or JPEG bytes; nullopt for anything else or a damaged picture.
 std::optional<Image> decodeImage(std::span<const uint8_t> bytes);
 /// Half the width and height (rounded up), each pixel the mean of the 2x2 it covers; an odd last column
@@ -100,6 +105,9 @@ bool savePng(const std::string& path, int width, int height, std::span<const uin
 class TextureCache {
   public:
     TextureCache(SDL_Renderer* renderer, Files& files);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
     /// The key that opens sealed sheet textures.
     void setArchiveKey(ArchiveKey key) { key_ = key; }
     /// The screen's pixels per design unit. Pictures loaded afterwards that hold at least twice that are
@@ -114,9 +122,13 @@ class TextureCache {
     /// Reads a sprite sheet's index; its frames are then found by name. The texture's pixels are decoded
     /// when a frame of it is first drawn (a damaged body is then reported and not drawn).
     bool addSheet(const std::string& plistName);
-    /// Decodes the first sheet still waiting for its pixels; false when none is. A screen that stands
-    /// still (the splash) can take them one a frame, so that the next screen finds them ready.
-    bool prepareSheet();
+    /// Decodes on a worker thread every sheet still waiting for its pixels, then these pictures (frames
+    /// or files; missing ones go on the missing list). A screen that stands still (the splash) gives it
+    /// the time, and the screens after it find their pictures ready.
+    void decodeAhead(std::span<const std::string_view> pictures);
+    /// Uploads one of those that the worker has decoded and that no frame has drawn yet; false when none
+    /// is ready. One a frame, from the same screen.
+    bool uploadDecoded();
     const SpriteFrame* frame(const std::string& name);
     /// A frame by that name, else a file by that name, else nullopt (and the name goes on the missing list).
     std::optional<SpriteFrame> picture(const std::string& name);
@@ -131,7 +143,7 @@ class TextureCache {
     /// of odd size alone, as halving would change its design size.
     bool shrinkForScreen(Image& image, float& scale, bool keepOdd) const;
     bool wouldShrink(const Image& image, float scale, bool keepOdd) const;
-    TexturePtr lazyPicture(const std::string& name, std::vector<uint8_t> png, int width, int height,
+    TexturePtr lazyPicture(const std::string& name, std::vector<uint8_t> encoded, int width, int height,
                            float scale);
     /// `scale` comes back halved with `halved` when the screen cannot show the sheet's detail.
     TexturePtr lazySheet(const std::string& name, std::vector<uint8_t> png, int width, int height,
@@ -145,6 +157,7 @@ class TextureCache {
     std::unordered_map<std::string, SpriteFrame> frames_;
     std::vector<TexturePtr> sheets_;
     std::set<std::string> missing_;
+    std::unique_ptr<DecodeAhead> ahead_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/io/files.h"
+#include "engine/render/decode_ahead.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -9,6 +10,20 @@ namespace engine {
 static constexpr float kAssetScale = 2.0f;
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Files& files) : renderer_(renderer), files_(files) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::decodeAhead(std::span<const std::string_view> pictures) {
+    if (!ahead_) ahead_ = std::make_unique<DecodeAhead>();
+    for (const TexturePtr& sheet : sheets_) ahead_->queue(sheet);
+    for (const std::string_view name : pictures) {
+        if (const auto found = picture(std::string(name))) ahead_->queue(found->texture);
+    }
+}
+
+bool TextureCache::uploadDecoded() {
+    return ahead_ && ahead_->uploadOne();
+}
 
 TexturePtr TextureCache::fromImage(const Image& image, float scale) {
     return std::make_shared<Texture>(renderer_, image.width, image.height, image.rgba, scale);
@@ -25,8 +40,8 @@ TexturePtr TextureCache::file(const std::string& name) {
     const bool downloaded = path->starts_with(files_.writableDir().string());
     float scale = downloaded ? 1.0f : kAssetScale;
     TexturePtr texture;
-    if (const auto size = bytes ? pngSize(*bytes) : std::nullopt) {
-        texture = lazyPicture(name, std::move(*bytes), size->first, size->second, scale);
+    if (const auto size = bytes ? textureSizeOf(*bytes) : std::nullopt) {
+        texture = lazyPicture(name, std::move(*bytes), size->width, size->height, scale);
     } else {
         auto image = bytes ? decodeImage(*bytes) : std::nullopt;
         if (!image) {
@@ -43,16 +58,16 @@ TexturePtr TextureCache::file(const std::string& name) {
 
 // A scene often holds pictures that it shows only on request (help pages, say): their pixels are decoded
 // when they are first drawn, and the scene is made without waiting for them.
-TexturePtr TextureCache::lazyPicture(const std::string& name, std::vector<uint8_t> png, int width, int height,
-                                     float scale) {
+TexturePtr TextureCache::lazyPicture(const std::string& name, std::vector<uint8_t> encoded, int width,
+                                     int height, float scale) {
     Image probe;  // only its size, to learn what shrinking would make of it
     probe.width = width;
     probe.height = height;
     const bool halve = wouldShrink(probe, scale, true);
     const int w = halve ? (width + 1) / 2 : width;
     const int h = halve ? (height + 1) / 2 : height;
-    auto source = [name, png = std::move(png), halve]() -> std::optional<Image> {
-        auto image = decodeImage(png);
+    auto source = [name, encoded = std::move(encoded), halve]() -> std::optional<Image> {
+        auto image = decodeImage(encoded);
         if (!image) {
             spdlog::warn("picture {} could not be decoded", name);
             return std::nullopt;

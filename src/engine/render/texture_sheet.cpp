@@ -1,9 +1,6 @@
 // Sprite sheets: an index of named rectangles and one sealed texture.
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-#include <tuple>
-
 #include "engine/io/files.h"
 #include "engine/io/plist.h"
 #include "engine/render/texture.h"
@@ -45,11 +42,12 @@ bool TextureCache::addSheet(const std::string& plistName) {
     int fullHeight = 0;
     bool halved = false;  // frames are given in the full picture's pixels; a halved one takes them at half
     TexturePtr texture;
-    if (const auto size = pngSize(*png)) {
-        std::tie(fullWidth, fullHeight) = *size;
+    if (const auto size = textureSizeOf(*png)) {
+        fullWidth = size->width;
+        fullHeight = size->height;
         texture = lazySheet(textureName, std::move(*png), fullWidth, fullHeight, scale, halved);
     } else {
-        auto image = decodeImage(*png);  // not a PNG: its size is known only by decoding it
+        auto image = decodeImage(*png);  // its size is known only by decoding it
         if (!image) {
             spdlog::warn("sprite sheet texture {} is not a picture", textureName);
             return false;
@@ -79,7 +77,7 @@ bool TextureCache::addSheet(const std::string& plistName) {
 }
 
 // The five sheets hold 100 MB of pixels before halving: decoding them all would hold up the first frame
-// by most of a second. Each is decoded when a frame of it is first drawn, or by prepareSheet.
+// by most of a second. Each is decoded when a frame of it is first drawn, or ahead of that (decodeAhead).
 TexturePtr TextureCache::lazySheet(const std::string& name, std::vector<uint8_t> png, int width, int height,
                                    float& scale, bool& halved) {
     Image probe;  // only its size, to learn what shrinking would make of it
@@ -99,14 +97,6 @@ TexturePtr TextureCache::lazySheet(const std::string& name, std::vector<uint8_t>
         return image;
     };
     return std::make_shared<Texture>(renderer_, w, h, scale, std::move(source));
-}
-
-bool TextureCache::prepareSheet() {
-    const auto pending =
-        std::ranges::find_if(sheets_, [](const TexturePtr& s) { return s->pixelsPending(); });
-    if (pending == sheets_.end()) return false;
-    (*pending)->sdl();
-    return true;
 }
 
 }  // namespace engine

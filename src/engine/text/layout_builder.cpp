@@ -18,8 +18,10 @@ constexpr float kNoLimit = -1;
 float fromPango(int value) {
     return static_cast<float>(value) / PANGO_SCALE;
 }
+// Lengths beyond this many units (a box 100000 units wide at the smallest scale) would overflow Pango's.
+constexpr float kMaxPangoLength = 1e6f;
 int toPango(float value) {
-    return static_cast<int>(std::lround(value * PANGO_SCALE));
+    return static_cast<int>(std::lround(std::clamp(value, -kMaxPangoLength, kMaxPangoLength) * PANGO_SCALE));
 }
 
 float finiteIn(float value, float low, float high, float fallback) {
@@ -46,12 +48,17 @@ struct Extents {
     Rect logical, drawn;  // drawn: logical and ink together, so nothing is cut
 };
 
-Extents extentsOf(PangoLayout* layout) {
+Rect scaled(const Rect& r, float scale) {
+    return {r.x * scale, r.y * scale, r.w * scale, r.h * scale};
+}
+
+// In design units: the layout's own units times the scale it is drawn at.
+Extents extentsOf(PangoLayout* layout, float scale) {
     PangoRectangle ink;
     PangoRectangle logical;
     pango_layout_get_extents(layout, &ink, &logical);
-    const Rect log = toRect(logical);
-    return {log, ink.width > 0 && ink.height > 0 ? unite(log, toRect(ink)) : log};
+    const Rect log = scaled(toRect(logical), scale);
+    return {log, ink.width > 0 && ink.height > 0 ? unite(log, scaled(toRect(ink), scale)) : log};
 }
 
 // The space left for the glyphs inside the box; kNoLimit where the box is unbounded.
@@ -66,24 +73,42 @@ Room roomFor(const TextStyle& style, const Padding& pad) {
     return room;
 }
 
-void applyFont(PangoLayout* layout, const TextStyle& style, float size) {
+// Every layout of a font role is made at this one font size and drawn scaled. Pango makes a font set for
+// every size it is asked for (a fontconfig match each, about a millisecond), so a scene of a few hundred
+// labels at many sizes, and Shrink's search above all, would otherwise spend most of its time there.
+// Unhinted metrics scale linearly, so a scaled layout measures as one made at the size itself.
+constexpr float kLayoutSize = 64;
+
+float scaleFor(const TextStyle& style, float size) {
+    return size * fontRoleFor(style.font).sizeFactor / kLayoutSize;
+}
+
+void applyFont(PangoLayout* layout, const TextStyle& style) {
     const FontRole& role = fontRoleFor(style.font);
-    const float fontSize = size * role.sizeFactor;
     Handle<PangoFontDescription> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), role.family);
     const int weight = style.bold ? std::max<int>(role.weight, PANGO_WEIGHT_BOLD) : role.weight;
     pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(weight));
-    pango_font_description_set_absolute_size(font.get(), fontSize * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), kLayoutSize * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
 
     // A fixed pitch keeps line positions independent of which fallback font a line uses.
     Handle<PangoAttrList> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(),
-                           pango_attr_line_height_new_absolute(toPango(fontSize * role.lineHeight)));
+                           pango_attr_line_height_new_absolute(toPango(kLayoutSize * role.lineHeight)));
     if (style.underline) {
         pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     }
     pango_layout_set_attributes(layout, attributes.get());
+}
+
+// The lengths that are given in design units, in the layout's units at `scale`.
+void applyScale(PangoLayout* layout, const TextStyle& style, const Room& room, float scale) {
+    pango_layout_set_spacing(layout, toPango(style.lineSpacing / scale));
+    if (style.wrap && room.width != kNoLimit) {
+        pango_layout_set_width(layout, std::max(1, toPango(room.width / scale)));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
 }
 
 PangoAlignment pangoAlignment(HAlign align) {
@@ -98,49 +123,59 @@ PangoAlignment pangoAlignment(HAlign align) {
     return PANGO_ALIGN_LEFT;
 }
 
-GObjectPtr<PangoLayout> makeLayout(PangoContext* context, std::string_view text, const TextStyle& style,
-                                   const Room& room) {
+GObjectPtr<PangoLayout> makeLayout(PangoContext* context, std::string_view text, const TextStyle& style) {
     GObjectPtr<PangoLayout> layout(pango_layout_new(context));
     // Left means left even for right-to-left names.
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_alignment(layout.get(), pangoAlignment(style.hAlign));
-    pango_layout_set_spacing(layout.get(), toPango(style.lineSpacing));
-    if (style.wrap && room.width != kNoLimit) {
-        pango_layout_set_width(layout.get(), std::max(1, toPango(room.width)));
-        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    }
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    applyFont(layout.get(), style);
     return layout;
 }
 
-bool fits(PangoLayout* layout, const Room& room) {
-    const Rect r = extentsOf(layout).logical;
+bool fits(const Rect& r, const Room& room) {
     return (room.width == kNoLimit || r.w <= room.width + kFitSlack) &&
            (room.height == kNoLimit || r.h <= room.height + kFitSlack);
 }
 
-// Bisection on the size: fewer layouts than stepping and no dependence on a step length.
+bool fitsAt(PangoLayout* layout, const TextStyle& style, const Room& room, float size) {
+    const float scale = scaleFor(style, size);
+    applyScale(layout, style, room, scale);
+    return fits(extentsOf(layout, scale).drawn, room);
+}
+
+// The largest size up to the style's at which the text, ink and all, fits. Where the lines do not depend on the size
+// (no wrapping, no extra spacing), the extents are proportional to it and the size follows at once;
+// otherwise a bisection, each step a new line breaking of the same layout.
 float shrinkToFit(PangoLayout* layout, const TextStyle& style, const Room& room) {
-    applyFont(layout, style, style.size);
-    if (fits(layout, room)) return style.size;
+    if (fitsAt(layout, style, room, style.size)) return style.size;
+    const Rect r = extentsOf(layout, scaleFor(style, style.size)).drawn;
+    float factor = 1;
+    if (room.width != kNoLimit && r.w > 0) factor = std::min(factor, room.width / r.w);
+    if (room.height != kNoLimit && r.h > 0) factor = std::min(factor, room.height / r.h);
     float good = std::min(kMinSize, style.size);
+    const float estimate = std::max(good, style.size * factor);
+    const bool proportional = !(style.wrap && room.width != kNoLimit) && style.lineSpacing == 0;
+    if (fitsAt(layout, style, room, estimate)) {
+        if (proportional) return estimate;
+        good = estimate;
+    }
     float bad = style.size;
     for (int i = 0; i < 14 && bad - good > 0.02f; ++i) {
         const float mid = (good + bad) / 2;
-        applyFont(layout, style, mid);
-        (fits(layout, room) ? good : bad) = mid;
+        (fitsAt(layout, style, room, mid) ? good : bad) = mid;
     }
-    applyFont(layout, style, good);
+    fitsAt(layout, style, room, good);
     return good;
 }
 
 // Drops the lines that do not fit the room's height entirely.
-void keepWholeLines(PangoLayout* layout, std::string_view text, float height) {
+void keepWholeLines(PangoLayout* layout, std::string_view text, float height, float scale) {
     Handle<PangoLayoutIter> line(pango_layout_get_iter(layout));
     do {
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(line.get(), nullptr, &logical);
-        if (fromPango(logical.y + logical.height) > height + kFitSlack) {
+        if (fromPango(logical.y + logical.height) * scale > height + kFitSlack) {
             const auto start =
                 static_cast<size_t>(pango_layout_iter_get_line_readonly(line.get())->start_index);
             std::string_view kept = text.substr(0, start);
@@ -162,7 +197,7 @@ float alignFactor(VAlign a) {
 }
 
 void place(LaidOutText& out, const TextStyle& style, const Padding& pad, const Room& room) {
-    const Extents e = extentsOf(out.layout.get());
+    const Extents e = extentsOf(out.layout.get(), out.scale);
     if (room.width != kNoLimit) {
         out.metrics.width = style.boxWidth;
         out.originX = pad.left + (room.width - e.logical.w) * alignFactor(style.hAlign) - e.logical.x;
@@ -234,17 +269,14 @@ LaidOutText layOut(PangoContext* context, std::string_view text, const TextStyle
     }
     const Padding pad = effectPadding(style);
     const Room room = roomFor(style, pad);
-    out.layout = makeLayout(context, text, style, room);
-    if (style.overflow == Overflow::Shrink && shrunkSize > 0) {
-        applyFont(out.layout.get(), style, shrunkSize);
-        out.metrics.appliedSize = shrunkSize;
-    } else if (style.overflow == Overflow::Shrink) {
-        out.metrics.appliedSize = shrinkToFit(out.layout.get(), style, room);
-    } else {
-        applyFont(out.layout.get(), style, style.size);
+    out.layout = makeLayout(context, text, style);
+    if (style.overflow == Overflow::Shrink) {
+        out.metrics.appliedSize = shrunkSize > 0 ? shrunkSize : shrinkToFit(out.layout.get(), style, room);
     }
+    out.scale = scaleFor(style, out.metrics.appliedSize);
+    applyScale(out.layout.get(), style, room, out.scale);
     if (style.overflow == Overflow::Clamp && room.height != kNoLimit) {
-        keepWholeLines(out.layout.get(), text, room.height);
+        keepWholeLines(out.layout.get(), text, room.height, out.scale);
     }
     place(out, style, pad, room);
     if (pango_layout_get_character_count(out.layout.get()) == 0) {

@@ -27,6 +27,7 @@ struct LaidOutText {
     GObjectPtr<PangoLayout> layout;  // null when nothing is to be drawn
     Metrics metrics;
     float originX = 0, originY = 0;  // the layout's top-left in the content box
+    float scale = 1;                 // design units per unit of the layout: it is drawn scaled by this
 };
 
 // text must come from displayText() and style from saneStyle(). `shrunkSize`, when above 0, is the size

@@ -23,33 +23,35 @@ void setSource(cairo_t* cr, Rgba c) {
     cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
-// The glyphs with their outline, at the current source. The outline straddles the glyph
-// edge, so a stroke twice as wide puts `width` outside the glyph.
-void drawOutline(cairo_t* cr, PangoLayout* layout, double x, double y, float width) {
+// The glyphs with their outline, at the current source, in the layout's units. The outline
+// straddles the glyph edge, so a stroke twice as wide puts `width` outside the glyph.
+void drawOutline(cairo_t* cr, PangoLayout* layout, double width) {
     cairo_new_path(cr);
-    cairo_move_to(cr, x, y);
+    cairo_move_to(cr, 0, 0);
     pango_cairo_layout_path(cr, layout);
     cairo_set_line_width(cr, 2.0 * width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 }
 
-void drawGlyphs(cairo_t* cr, PangoLayout* layout, double x, double y) {
+void drawGlyphs(cairo_t* cr, PangoLayout* layout) {
     cairo_new_path(cr);
-    cairo_move_to(cr, x, y);
+    cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, layout);
 }
 
 void drawShape(cairo_t* cr, const LaidOutText& text, const TextStyle& style, double dx, double dy,
                const Rgba* outlineColor, const Rgba* fillColor) {
-    const double x = text.originX + dx;
-    const double y = text.originY + dy;
+    cairo_save(cr);
+    cairo_translate(cr, text.originX + dx, text.originY + dy);
+    cairo_scale(cr, text.scale, text.scale);
     if (style.outline.width > 0) {
         if (outlineColor) setSource(cr, *outlineColor);
-        drawOutline(cr, text.layout.get(), x, y, style.outline.width);
+        drawOutline(cr, text.layout.get(), style.outline.width / text.scale);
     }
     if (fillColor) setSource(cr, *fillColor);
-    drawGlyphs(cr, text.layout.get(), x, y);
+    drawGlyphs(cr, text.layout.get());
+    cairo_restore(cr);
 }
 
 // The shadow is the silhouette of the outlined text, blurred, then painted in its colour.

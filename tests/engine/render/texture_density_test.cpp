@@ -1,7 +1,14 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "../engine_fixture.h"
@@ -116,30 +123,102 @@ TEST_F(TextureDensityTest, APictureIsDecodedWhenFirstDrawnAndItsSizeIsKnownAtOnc
     EXPECT_EQ(cut->sdl(), nullptr);
 }
 
-// Decoding the game's five sheets up front held the first frame back by most of a second.
-TEST_F(TextureDensityTest, ASheetIsDecodedWhenFirstDrawnOrWhenPrepared) {
-    for (const char* name : {"one", "two"}) {
-        testing::writeSolidPicture(dir() / "assets", std::string(name) + ".png", 8, 8, {0, 0, 200, 255});
-        std::ofstream(dir() / "assets" / (std::string(name) + ".plist"))
-            << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>texture</key><string>)"
-            << name << R"(.png</string><key>frames</key><dict><key>)" << name
-            << R"(-frame.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>
+// The game's backgrounds are JPEGs: their size is read from the frame header as a PNG's is from IHDR.
+TEST_F(TextureDensityTest, AJpegIsDecodedWhenFirstDrawnToo) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 12, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 160, 90, 255));
+    ASSERT_EQ(IMG_SaveJPG(surface, (dir() / "assets" / "bg.jpg").string().c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    textures_->setScreenDensity(1);
+    const long made = RenderCounters::texturesMade;
+    const TexturePtr texture = textures_->file("bg.jpg");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->designSize(), Size(6, 5));
+    EXPECT_EQ(texture->pixelWidth(), 6) << "halved for the screen";
+    EXPECT_EQ(RenderCounters::texturesMade, made);
+    EXPECT_NE(texture->sdl(), nullptr);
+    EXPECT_EQ(RenderCounters::texturesMade, made + 1);
+}
+
+void writeSheet(const std::filesystem::path& assets, const std::string& name) {
+    testing::writeSolidPicture(assets, name + ".png", 8, 8, {0, 0, 200, 255});
+    std::ofstream(assets / (name + ".plist"))
+        << R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>texture</key><string>)"
+        << name << R"(.png</string><key>frames</key><dict><key>)" << name
+        << R"(-frame.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>
               <key>w</key><integer>8</integer><key>h</key><integer>8</integer></dict></dict></dict></plist>)";
-    }
+}
+
+// Decoding the game's five sheets up front held the first frame back by most of a second.
+TEST_F(TextureDensityTest, ASheetIsDecodedOnlyWhenFirstDrawn) {
+    writeSheet(dir() / "assets", "one");
     const long made = RenderCounters::texturesMade;
     ASSERT_TRUE(textures_->addSheet("one.plist"));
-    ASSERT_TRUE(textures_->addSheet("two.plist"));
     const SpriteFrame* one = textures_->frame("one-frame.png");
-    const SpriteFrame* two = textures_->frame("two-frame.png");
-    ASSERT_TRUE(one && two);
+    ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->texture->pixelWidth(), 8);
+    EXPECT_TRUE(one->texture->pixelsPending());
     EXPECT_EQ(RenderCounters::texturesMade, made);
-
-    EXPECT_NE(two->texture->sdl(), nullptr);  // drawn first
-    EXPECT_TRUE(textures_->prepareSheet());
+    EXPECT_NE(one->texture->sdl(), nullptr);
     EXPECT_FALSE(one->texture->pixelsPending());
-    EXPECT_FALSE(textures_->prepareSheet()) << "none is left waiting";
+    EXPECT_EQ(RenderCounters::texturesMade, made + 1);
+}
+
+// The worker and the drawing thread race for each picture: whichever comes first decodes it, the other
+// takes or waits for its pixels, and every texture is made once from its own picture.
+TEST_F(TextureDensityTest, PicturesDecodedAheadAreEachMadeOnceWithTheirOwnPixels) {
+    constexpr int kPictures = 24;
+    std::vector<std::string> names;
+    for (int i = 0; i < kPictures; ++i) {
+        names.push_back("p" + std::to_string(i) + ".png");
+        // Each of its own width: a texture handed another's pixels would refuse them and stay empty.
+        testing::writeSolidPicture(dir() / "assets", names.back(), 64 + 2 * i, 64, {200, 0, 0, 255});
+    }
+    writeSheet(dir() / "assets", "sheet");
+    ASSERT_TRUE(textures_->addSheet("sheet.plist"));
+    std::vector<std::string_view> ahead(names.begin(), names.end());
+    ahead.emplace_back("no-such-picture.png");
+    const long made = RenderCounters::texturesMade;
+    textures_->decodeAhead(ahead);
+    EXPECT_TRUE(textures_->missing().contains("no-such-picture.png"));
+
+    // Drawn from the last, so that some are taken before the worker reaches them.
+    for (int i = kPictures - 1; i >= 0; --i) {
+        const TexturePtr t = textures_->file(names[static_cast<size_t>(i)]);
+        ASSERT_NE(t, nullptr);
+        EXPECT_NE(t->sdl(), nullptr) << names[static_cast<size_t>(i)];
+    }
+    EXPECT_NE(textures_->frame("sheet-frame.png")->texture->sdl(), nullptr);
+    EXPECT_EQ(RenderCounters::texturesMade, made + kPictures + 1);
+    EXPECT_FALSE(textures_->uploadDecoded()) << "every one was drawn";
+}
+
+// A screen that stands still uploads what the worker decoded, one a frame, and the next screen has none
+// left to upload in its first frame.
+TEST_F(TextureDensityTest, DecodedPicturesAreUploadedOneAtATimeBeforeTheyAreDrawn) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        names.push_back("u" + std::to_string(i) + ".png");
+        testing::writeSolidPicture(dir() / "assets", names.back(), 16, 16, {0, 90, 0, 255});
+    }
+    const std::vector<std::string_view> ahead(names.begin(), names.end());
+    textures_->decodeAhead(ahead);
+    const TexturePtr drawnFirst = textures_->file(names[1]);
+    EXPECT_NE(drawnFirst->sdl(), nullptr);
+    const long made = RenderCounters::texturesMade;
+    int uploads = 0;
+    for (int frame = 0; frame < 2000 && uploads < 2; ++frame) {
+        if (textures_->uploadDecoded()) {
+            ++uploads;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the worker is still decoding
+        }
+    }
+    EXPECT_EQ(uploads, 2) << "the one drawn first is not uploaded again";
+    EXPECT_FALSE(textures_->uploadDecoded());
     EXPECT_EQ(RenderCounters::texturesMade, made + 2);
+    for (const std::string& name : names) EXPECT_FALSE(textures_->file(name)->pixelsPending()) << name;
 }
 
 }  // namespace

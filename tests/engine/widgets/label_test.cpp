@@ -110,6 +110,33 @@ TEST_F(LabelTest, DrawsItsPictureOnlyWhenFirstDrawnAndAgainAfterAChange) {
     EXPECT_FLOAT_EQ(label->texture()->designSize().width, label->texture()->pixelWidth() / 2.0f);
 }
 
+// Popups and help pages wait outside the window, or shrunk to nothing, until they are called.
+TEST_F(LabelTest, ALabelThatCannotBeSeenIsLaidOutOnlyWhenItComesIntoSight) {
+    const Size window = director().visibleSize();
+    struct Hidden {
+        const char* how;
+        std::function<void(Label&)> hide;
+    };
+    const Hidden cases[] = {
+        {"right of the window", [&](Label& l) { l.setPosition(window.width + 200, 100); }},
+        {"below the window", [](Label& l) { l.setPosition(100, -200); }},
+        {"shrunk to nothing", [](Label& l) {
+             l.setPosition(100, 100);
+             l.setScale(0);
+         }}};
+    for (const Hidden& c : cases) {
+        auto label = Label::create(std::string("Rule ") + c.how, "CarterOne.ttf", 30);
+        c.hide(*label);
+        scene->addChild(label);
+        director().render();
+        EXPECT_EQ(label->texture(), nullptr) << c.how;
+        label->setScale(1);
+        label->setPosition(window.width / 2, window.height / 2);
+        director().render();
+        EXPECT_NE(label->texture(), nullptr) << c.how;
+    }
+}
+
 TEST_F(LabelTest, IllFormedTextIsShownWithReplacementCharacters) {
     auto label = Label::create(
         "ab\xFF"

@@ -1,7 +1,8 @@
-#include "services/picture_header.h"
+#include "engine/io/picture_header.h"
 
 #include <cstring>
 
+namespace engine {
 namespace {
 
 uint32_t bigEndian(std::span<const uint8_t> b, size_t at, size_t width) {
@@ -69,3 +70,5 @@ std::optional<PictureSize> declaredPictureSize(std::span<const uint8_t> bytes) {
     if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return jpegSize(bytes);
     return std::nullopt;
 }
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+namespace engine {
+
 struct PictureSize {
     int width = 0;
     int height = 0;
@@ -13,3 +15,5 @@ struct PictureSize {
 /// The size in a PNG's IHDR chunk or a JPEG's frame header (SOFn); nullopt for any other kind of file, a
 /// damaged header or a size of 0.
 std::optional<PictureSize> declaredPictureSize(std::span<const uint8_t> bytes);
+
+}  // namespace engine

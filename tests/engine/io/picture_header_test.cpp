@@ -1,10 +1,11 @@
-#include "services/picture_header.h"
+#include "engine/io/picture_header.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+namespace engine {
 namespace {
 
 std::vector<uint8_t> bytes(std::initializer_list<int> list) {
@@ -78,3 +79,4 @@ TEST(DeclaredPictureSize, ReadsPngAndJpegHeadersAndRefusesTheRest) {
 }
 
 }  // namespace
+}  // namespace engine
