@@ -20,6 +20,7 @@
 #include "engine/widgets/menu_item.h"
 #include "engine/widgets/page_view.h"
 #include "engine_fixture.h"
+#include "nodes/node_pictures.h"
 
 namespace engine {
 namespace {
@@ -58,13 +59,14 @@ TEST_F(Gallery, EveryKindOfNodeDrawsWhereItStands) {
     place(nine, {630, 920}, "Nine-slice");
 
     auto draw = DrawNode::create();
-    draw->drawPolygon(DrawNode::roundedRect({-60, -40, 120, 80}, 20), {240, 120, 60, 255}, 3,
-                      {255, 255, 255, 255});
-    draw->drawDot({0, 0}, 12, {255, 255, 255, 255});
+    const Vec2 octagon[] = {{-40, -40}, {40, -40}, {60, -20}, {60, 20},
+                            {40, 40},   {-40, 40}, {-60, 20}, {-60, -20}};
+    draw->drawPolygon(octagon, {240, 120, 60, 255}, 3, {255, 255, 255, 255});
+    draw->drawPolygon(testing::circleOutline({0, 0}, 12), {255, 255, 255, 255});
     place(draw, {130, 720}, "DrawNode");
 
     auto mask = DrawNode::create();
-    mask->drawDot({0, 0}, 60, {255, 255, 255, 255});
+    mask->drawPolygon(testing::circleOutline({0, 0}, 60), {255, 255, 255, 255});
     auto clip = ClippingNode::create(mask);
     auto inside = Sprite::create("bg.jpg");
     inside->setScale(0.2f);
@@ -77,7 +79,7 @@ TEST_F(Gallery, EveryKindOfNodeDrawsWhereItStands) {
     place(ring, {630, 720}, "Radial progress");
 
     auto button = Button::create("sparkle.png");
-    button->setTitleText("OK");
+    button->setTitle("OK", "CarterOne.ttf", 30);
     button->setScale(2.5f);
     place(button, {130, 520}, "Button");
 

@@ -21,12 +21,6 @@ TimedActionPtr scaleTo(double seconds, float scale) {
 TimedActionPtr scaleTo(double seconds, float sx, float sy) {
     return std::make_unique<ScaleTo>(seconds, sx, sy);
 }
-TimedActionPtr scaleBy(double seconds, float factor) {
-    return std::make_unique<ScaleBy>(seconds, factor);
-}
-TimedActionPtr scaleBy(double seconds, float fx, float fy) {
-    return std::make_unique<ScaleBy>(seconds, fx, fy);
-}
 TimedActionPtr rotateTo(double seconds, float degrees) {
     return std::make_unique<RotateTo>(seconds, degrees);
 }
@@ -42,41 +36,17 @@ TimedActionPtr jumpBy(double seconds, Vec2 delta, float height, int jumps) {
 TimedActionPtr cardinalSplineTo(double seconds, std::vector<Vec2> points, float tension) {
     return std::make_unique<CardinalSplineTo>(seconds, std::move(points), tension);
 }
-TimedActionPtr cardinalSplineBy(double seconds, std::vector<Vec2> points, float tension) {
-    return std::make_unique<CardinalSplineBy>(seconds, std::move(points), tension);
-}
-TimedActionPtr catmullRomTo(double seconds, std::vector<Vec2> points) {
-    return std::make_unique<CatmullRomTo>(seconds, std::move(points));
-}
-TimedActionPtr catmullRomBy(double seconds, std::vector<Vec2> points) {
-    return std::make_unique<CatmullRomBy>(seconds, std::move(points));
-}
 
-TimedActionPtr fadeTo(double seconds, uint8_t opacity) {
-    return std::make_unique<FadeTo>(seconds, opacity);
-}
-TimedActionPtr fadeIn(double seconds) {
-    return std::make_unique<FadeIn>(seconds);
-}
 TimedActionPtr fadeOut(double seconds) {
-    return std::make_unique<FadeOut>(seconds);
+    return std::make_unique<FadeTo>(seconds, uint8_t{0});
 }
 TimedActionPtr tintTo(double seconds, Color3B color) {
     return std::make_unique<TintTo>(seconds, color);
 }
-TimedActionPtr tintBy(double seconds, int dr, int dg, int db) {
-    return std::make_unique<TintBy>(seconds, dr, dg, db);
-}
 
 TimedActionPtr animate(std::vector<std::string> pictures, double delay, unsigned loops,
                        bool restoreOriginalFrame) {
-    return std::make_unique<Animate>(std::vector<AnimationFrame>(pictures.begin(), pictures.end()), delay,
-                                     loops, restoreOriginalFrame);
-}
-TimedActionPtr animateFrames(std::vector<SpriteFrame> frames, double delay, unsigned loops,
-                             bool restoreOriginalFrame) {
-    return std::make_unique<Animate>(std::vector<AnimationFrame>(frames.begin(), frames.end()), delay, loops,
-                                     restoreOriginalFrame);
+    return std::make_unique<Animate>(std::move(pictures), delay, loops, restoreOriginalFrame);
 }
 
 TimedActionPtr call(std::function<void()> fn) {
@@ -87,9 +57,6 @@ TimedActionPtr show() {
 }
 TimedActionPtr hide() {
     return std::make_unique<Hide>();
-}
-TimedActionPtr toggleVisibility() {
-    return std::make_unique<ToggleVisibility>();
 }
 TimedActionPtr removeSelf() {
     return std::make_unique<RemoveSelf>();

@@ -3,7 +3,6 @@
 // Times are in seconds. Every builder but repeatForever gives a timed action, which can go into a
 // sequence, a spawn, a repeat or an easing.
 #include <concepts>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "engine/actions/easing.h"
 #include "engine/actions/timed_action.h"
 #include "engine/core/geometry.h"
-#include "engine/render/texture.h"
 
 namespace engine::act {
 
@@ -22,35 +20,24 @@ TimedActionPtr moveTo(double seconds, Vec2 to);
 TimedActionPtr moveBy(double seconds, Vec2 delta);
 TimedActionPtr scaleTo(double seconds, float scale);
 TimedActionPtr scaleTo(double seconds, float sx, float sy);
-TimedActionPtr scaleBy(double seconds, float factor);
-TimedActionPtr scaleBy(double seconds, float fx, float fy);
 TimedActionPtr rotateTo(double seconds, float degrees);
 TimedActionPtr rotateBy(double seconds, float degrees);
 TimedActionPtr jumpTo(double seconds, Vec2 to, float height, int jumps);
 TimedActionPtr jumpBy(double seconds, Vec2 delta, float height, int jumps);
 /// Along a curve through the points; tension 0 is the Catmull-Rom curve.
 TimedActionPtr cardinalSplineTo(double seconds, std::vector<Vec2> points, float tension);
-TimedActionPtr cardinalSplineBy(double seconds, std::vector<Vec2> points, float tension);
-TimedActionPtr catmullRomTo(double seconds, std::vector<Vec2> points);
-TimedActionPtr catmullRomBy(double seconds, std::vector<Vec2> points);
 
 // --- look -----------------------------------------------------------------------------------------------
-TimedActionPtr fadeTo(double seconds, uint8_t opacity);
-TimedActionPtr fadeIn(double seconds);
 TimedActionPtr fadeOut(double seconds);
 TimedActionPtr tintTo(double seconds, Color3B color);
-TimedActionPtr tintBy(double seconds, int dr, int dg, int db);
 /// Pictures (sheet frames or files) by name, `delay` seconds each, shown on a sprite.
 TimedActionPtr animate(std::vector<std::string> pictures, double delay, unsigned loops = 1,
                        bool restoreOriginalFrame = false);
-TimedActionPtr animateFrames(std::vector<SpriteFrame> frames, double delay, unsigned loops = 1,
-                             bool restoreOriginalFrame = false);
 
 // --- at once --------------------------------------------------------------------------------------------
 TimedActionPtr call(std::function<void()> fn);
 TimedActionPtr show();
 TimedActionPtr hide();
-TimedActionPtr toggleVisibility();
 TimedActionPtr removeSelf();
 TimedActionPtr place(Vec2 position);
 
@@ -80,26 +67,9 @@ requires(std::convertible_to<Actions, TimedActionPtr>&&...) TimedActionPtr toget
 // --- easing ---------------------------------------------------------------------------------------------
 TimedActionPtr ease(TimedActionPtr action, Ease::Curve curve);
 TimedActionPtr easeIn(TimedActionPtr action, double rate);
-TimedActionPtr easeOut(TimedActionPtr action, double rate);
-TimedActionPtr easeInOut(TimedActionPtr action, double rate);
-TimedActionPtr easeSineIn(TimedActionPtr action);
-TimedActionPtr easeSineOut(TimedActionPtr action);
-TimedActionPtr easeSineInOut(TimedActionPtr action);
-TimedActionPtr easeExponentialIn(TimedActionPtr action);
-TimedActionPtr easeExponentialOut(TimedActionPtr action);
 TimedActionPtr easeBackIn(TimedActionPtr action);
 TimedActionPtr easeBackOut(TimedActionPtr action);
 TimedActionPtr easeBackInOut(TimedActionPtr action);
-TimedActionPtr easeBounceIn(TimedActionPtr action);
 TimedActionPtr easeBounceOut(TimedActionPtr action);
-TimedActionPtr easeBounceInOut(TimedActionPtr action);
-TimedActionPtr easeElasticIn(TimedActionPtr action, double period = engine::ease::kElasticPeriod);
-TimedActionPtr easeElasticOut(TimedActionPtr action, double period = engine::ease::kElasticPeriod);
-TimedActionPtr easeQuadraticIn(TimedActionPtr action);
-TimedActionPtr easeQuadraticOut(TimedActionPtr action);
-TimedActionPtr easeQuadraticInOut(TimedActionPtr action);
-TimedActionPtr easeCubicIn(TimedActionPtr action);
-TimedActionPtr easeCubicOut(TimedActionPtr action);
-TimedActionPtr easeCubicInOut(TimedActionPtr action);
 
 }  // namespace engine::act

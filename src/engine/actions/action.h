@@ -22,8 +22,6 @@ class Action {
     virtual bool isDone() const = 0;
     /// Called when the action is stopped before it has finished.
     virtual void stop() {}
-    /// A fresh, unstarted copy, for repeat and sequence reuse.
-    virtual std::unique_ptr<Action> clone() const = 0;
 
     Node* target() const { return target_; }
     int tag() const { return tag_; }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Animate::Animate(std::vector<AnimationFrame> frames, double delay, unsigned loops, bool restoreOriginalFrame)
+Animate::Animate(std::vector<std::string> frames, double delay, unsigned loops, bool restoreOriginalFrame)
     : TimedAction(std::max(0.0, delay) * static_cast<double>(frames.size()) * loops),
       frames_(std::move(frames)),
       delay_(std::max(0.0, delay)),
@@ -48,11 +48,7 @@ void Animate::show(size_t index) {
     auto* sprite = dynamic_cast<Sprite*>(target());
     if (!sprite) return;
     shown_ = index;
-    if (const auto* frame = std::get_if<SpriteFrame>(&frames_[index])) {
-        sprite->setSpriteFrame(*frame);
-    } else {
-        sprite->setPicture(std::get<std::string>(frames_[index]));
-    }
+    sprite->setPicture(frames_[index]);
 }
 
 void Animate::restore() {
@@ -65,10 +61,6 @@ void Animate::restore() {
     }
     original_.reset();
     shown_.reset();
-}
-
-TimedActionPtr Animate::cloneTimed() const {
-    return std::make_unique<Animate>(frames_, delay_, loops_, restoreOriginal_);
 }
 
 }  // namespace engine

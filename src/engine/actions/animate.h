@@ -2,7 +2,6 @@
 // Frame animation: a sprite shows pictures in turn, each for the same time.
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/actions/timed_action.h"
@@ -10,28 +9,25 @@
 
 namespace engine {
 
-/// A sheet frame, or the name of a picture (a sheet frame or a file) looked up when it is shown.
-using AnimationFrame = std::variant<SpriteFrame, std::string>;
-
-/// Shows each frame for `delay` seconds, the whole list `loops` times over, on a Sprite target (on any other
-/// node it does nothing). With restoreOriginalFrame the sprite gets back the picture it had at the start,
-/// when the animation ends and when it is stopped.
+/// Shows each picture (a sheet frame or a file, looked up when it is shown) for `delay` seconds, the whole
+/// list `loops` times over, on a Sprite target (on any other node it does nothing). With
+/// restoreOriginalFrame the sprite gets back the picture it had at the start, when the animation ends and
+/// when it is stopped.
 class Animate : public TimedAction {
   public:
-    Animate(std::vector<AnimationFrame> frames, double delay, unsigned loops = 1,
+    Animate(std::vector<std::string> frames, double delay, unsigned loops = 1,
             bool restoreOriginalFrame = false);
 
     void start(Node* target) override;
     void stop() override;
     void update(float t) override { seek(t); }
     void seek(double t) override;
-    TimedActionPtr cloneTimed() const override;
 
   private:
     void show(size_t index);
     void restore();
 
-    std::vector<AnimationFrame> frames_;
+    std::vector<std::string> frames_;
     double delay_;
     unsigned loops_;
     bool restoreOriginal_;

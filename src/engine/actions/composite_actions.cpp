@@ -27,13 +27,6 @@ double longestDuration(const std::vector<TimedActionPtr>& actions) {
     return longest;
 }
 
-std::vector<TimedActionPtr> cloneAll(const std::vector<TimedActionPtr>& actions) {
-    std::vector<TimedActionPtr> out;
-    out.reserve(actions.size());
-    for (const auto& a : actions) out.push_back(a->cloneTimed());
-    return out;
-}
-
 }  // namespace
 
 // --- Sequence ---------------------------------------------------------------------------------------------
@@ -79,10 +72,6 @@ void Sequence::seek(double t) {
     }
 }
 
-TimedActionPtr Sequence::cloneTimed() const {
-    return std::make_unique<Sequence>(cloneAll(steps_));
-}
-
 // --- Spawn ------------------------------------------------------------------------------------------------
 
 Spawn::Spawn(std::vector<TimedActionPtr> actions)
@@ -116,10 +105,6 @@ void Spawn::seek(double t) {
         action.seek(1.0);
         if (alive.expired() || wasStopped()) return;
     }
-}
-
-TimedActionPtr Spawn::cloneTimed() const {
-    return std::make_unique<Spawn>(cloneAll(actions_));
 }
 
 // --- Repeat -----------------------------------------------------------------------------------------------
@@ -157,10 +142,6 @@ void Repeat::seek(double t) {
     }
 }
 
-TimedActionPtr Repeat::cloneTimed() const {
-    return std::make_unique<Repeat>(action_ ? action_->cloneTimed() : nullptr, times_);
-}
-
 // --- RepeatForever ----------------------------------------------------------------------------------------
 
 RepeatForever::RepeatForever(TimedActionPtr action) : action_(std::move(action)) {}
@@ -187,10 +168,6 @@ double RepeatForever::step(double dt) {
         // Each further round in this frame uses up a round's length of the left-over time.
         if (action_->duration() < kActionTimeEpsilon) return 0;
     }
-}
-
-ActionPtr RepeatForever::clone() const {
-    return std::make_unique<RepeatForever>(action_ ? action_->cloneTimed() : nullptr);
 }
 
 }  // namespace engine

@@ -14,7 +14,6 @@ class DelayTime : public TimedAction {
   public:
     explicit DelayTime(double duration) : TimedAction(duration) {}
     void update(float) override {}
-    TimedActionPtr cloneTimed() const override { return std::make_unique<DelayTime>(duration()); }
 };
 
 /// Runs its steps one after another. Each step starts when it is reached, so a "By" step counts from
@@ -26,7 +25,6 @@ class Sequence : public TimedAction {
     void stop() override;
     void update(float t) override { seek(t); }
     void seek(double t) override;
-    TimedActionPtr cloneTimed() const override;
 
   private:
     std::vector<TimedActionPtr> steps_;
@@ -43,7 +41,6 @@ class Spawn : public TimedAction {
     void stop() override;
     void update(float t) override { seek(t); }
     void seek(double t) override;
-    TimedActionPtr cloneTimed() const override;
 
   private:
     std::vector<TimedActionPtr> actions_;
@@ -58,7 +55,6 @@ class Repeat : public TimedAction {
     void stop() override;
     void update(float t) override { seek(t); }
     void seek(double t) override;
-    TimedActionPtr cloneTimed() const override;
 
   private:
     TimedActionPtr action_;
@@ -75,7 +71,6 @@ class RepeatForever : public Action {
     double step(double dt) override;
     bool isDone() const override { return false; }
     void stop() override;
-    ActionPtr clone() const override;
 
   private:
     TimedActionPtr action_;

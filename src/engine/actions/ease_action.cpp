@@ -21,8 +21,4 @@ void Ease::seek(double t) {
     inner_->seek(eased);
 }
 
-TimedActionPtr Ease::cloneTimed() const {
-    return std::make_unique<Ease>(inner_ ? inner_->cloneTimed() : nullptr, curve_);
-}
-
 }  // namespace engine

@@ -17,7 +17,6 @@ class Ease : public TimedAction {
     /// The ends stay exact whatever the curve: 0 gives 0 and 1 gives 1.
     void seek(double t) override;
     void update(float t) override { seek(t); }
-    TimedActionPtr cloneTimed() const override;
 
   private:
     TimedActionPtr inner_;

@@ -18,10 +18,6 @@ void Hide::fire() {
     if (Node* n = target()) n->setVisible(false);
 }
 
-void ToggleVisibility::fire() {
-    if (Node* n = target()) n->setVisible(!n->isVisible());
-}
-
 void RemoveSelf::fire() {
     if (Node* n = target()) n->removeFromParent();
 }

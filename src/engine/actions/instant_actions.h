@@ -11,7 +11,6 @@ namespace engine {
 class CallFunc : public InstantAction {
   public:
     explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
-    TimedActionPtr cloneTimed() const override { return std::make_unique<CallFunc>(fn_); }
 
   protected:
     void fire() override;
@@ -21,34 +20,17 @@ class CallFunc : public InstantAction {
 };
 
 class Show : public InstantAction {
-  public:
-    TimedActionPtr cloneTimed() const override { return std::make_unique<Show>(); }
-
   protected:
     void fire() override;
 };
 
 class Hide : public InstantAction {
-  public:
-    TimedActionPtr cloneTimed() const override { return std::make_unique<Hide>(); }
-
-  protected:
-    void fire() override;
-};
-
-class ToggleVisibility : public InstantAction {
-  public:
-    TimedActionPtr cloneTimed() const override { return std::make_unique<ToggleVisibility>(); }
-
   protected:
     void fire() override;
 };
 
 /// Takes the node out of its parent.
 class RemoveSelf : public InstantAction {
-  public:
-    TimedActionPtr cloneTimed() const override { return std::make_unique<RemoveSelf>(); }
-
   protected:
     void fire() override;
 };
@@ -56,7 +38,6 @@ class RemoveSelf : public InstantAction {
 class Place : public InstantAction {
   public:
     explicit Place(Vec2 position) : position_(position) {}
-    TimedActionPtr cloneTimed() const override { return std::make_unique<Place>(position_); }
 
   protected:
     void fire() override;

@@ -32,31 +32,10 @@ Vec2 cardinalSplinePoint(const std::vector<Vec2>& points, float tension, float t
     return p0 * b0 + p1 * b1 + p2 * b2 + p3 * b3;
 }
 
-CardinalSplineTo::CardinalSplineTo(double duration, std::vector<Vec2> points, float tension, bool relative)
-    : TimedAction(duration), points_(std::move(points)), tension_(tension), relative_(relative) {}
-
-void CardinalSplineTo::start(Node* target) {
-    TimedAction::start(target);
-    origin_ = relative_ && target ? target->position() : Vec2{};
-}
-
 void CardinalSplineTo::update(float t) {
     Node* n = target();
     if (!n || points_.empty()) return;
-    n->setPosition(origin_ + cardinalSplinePoint(points_, tension_, t));
-}
-
-TimedActionPtr CardinalSplineTo::cloneTimed() const {
-    return std::make_unique<CardinalSplineTo>(duration(), points_, tension_);
-}
-TimedActionPtr CardinalSplineBy::cloneTimed() const {
-    return std::make_unique<CardinalSplineBy>(duration(), points_, tension_);
-}
-TimedActionPtr CatmullRomTo::cloneTimed() const {
-    return std::make_unique<CatmullRomTo>(duration(), points_);
-}
-TimedActionPtr CatmullRomBy::cloneTimed() const {
-    return std::make_unique<CatmullRomBy>(duration(), points_);
+    n->setPosition(cardinalSplinePoint(points_, tension_, t));
 }
 
 }  // namespace engine

@@ -15,42 +15,12 @@ Vec2 cardinalSplinePoint(const std::vector<Vec2>& points, float tension, float t
 class CardinalSplineTo : public TimedAction {
   public:
     CardinalSplineTo(double duration, std::vector<Vec2> points, float tension)
-        : CardinalSplineTo(duration, std::move(points), tension, false) {}
-    void start(Node* target) override;
+        : TimedAction(duration), points_(std::move(points)), tension_(tension) {}
     void update(float t) override;
-    TimedActionPtr cloneTimed() const override;
-
-  protected:
-    CardinalSplineTo(double duration, std::vector<Vec2> points, float tension, bool relative);
-
-    std::vector<Vec2> points_;
-    float tension_;
-    bool relative_;
 
   private:
-    Vec2 origin_;  ///< added to every point: the start position for a relative curve
-};
-
-/// Through points given relative to where the node stands at the start.
-class CardinalSplineBy : public CardinalSplineTo {
-  public:
-    CardinalSplineBy(double duration, std::vector<Vec2> points, float tension)
-        : CardinalSplineTo(duration, std::move(points), tension, true) {}
-    TimedActionPtr cloneTimed() const override;
-};
-
-class CatmullRomTo : public CardinalSplineTo {
-  public:
-    CatmullRomTo(double duration, std::vector<Vec2> points)
-        : CardinalSplineTo(duration, std::move(points), 0) {}
-    TimedActionPtr cloneTimed() const override;
-};
-
-class CatmullRomBy : public CardinalSplineBy {
-  public:
-    CatmullRomBy(double duration, std::vector<Vec2> points)
-        : CardinalSplineBy(duration, std::move(points), 0) {}
-    TimedActionPtr cloneTimed() const override;
+    std::vector<Vec2> points_;
+    float tension_;
 };
 
 }  // namespace engine

@@ -32,12 +32,8 @@ class TimedAction : public Action {
     double step(double dt) override;
     bool isDone() const override { return done_; }
     void stop() override;
-    ActionPtr clone() const final { return cloneTimed(); }
-    /// A fresh, unstarted copy that keeps its timed type, for composites.
-    virtual TimedActionPtr cloneTimed() const = 0;
 
     double duration() const { return duration_; }
-    double elapsed() const { return elapsed_; }
 
     /// Puts the target in its state at progress t: 0 at the start, 1 at the end. Easing may pass values
     /// beyond either end; actions then extrapolate.

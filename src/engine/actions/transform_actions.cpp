@@ -30,32 +30,13 @@ void MoveTo::update(float t) {
     n->setPosition(last_);
 }
 
-TimedActionPtr MoveTo::cloneTimed() const {
-    return std::make_unique<MoveTo>(duration(), value_);
-}
-TimedActionPtr MoveBy::cloneTimed() const {
-    return std::make_unique<MoveBy>(duration(), value_);
-}
-
-ScaleTo::ScaleTo(double duration, Vec2 value, bool relative)
-    : TimedAction(duration), value_(value), relative_(relative) {}
-
 void ScaleTo::start(Node* target) {
     TimedAction::start(target);
-    if (!target) return;
-    from_ = {target->scaleX(), target->scaleY()};
-    to_ = relative_ ? Vec2{from_.x * value_.x, from_.y * value_.y} : value_;
+    if (target) from_ = {target->scaleX(), target->scaleY()};
 }
 
 void ScaleTo::update(float t) {
     if (Node* n = target()) n->setScale(std::lerp(from_.x, to_.x, t), std::lerp(from_.y, to_.y, t));
-}
-
-TimedActionPtr ScaleTo::cloneTimed() const {
-    return std::make_unique<ScaleTo>(duration(), value_.x, value_.y);
-}
-TimedActionPtr ScaleBy::cloneTimed() const {
-    return std::make_unique<ScaleBy>(duration(), value_.x, value_.y);
 }
 
 void RotateTo::start(Node* target) {
@@ -69,10 +50,6 @@ void RotateTo::update(float t) {
     if (Node* n = target()) n->setRotation(t == 1 ? degrees_ : from_ + turn_ * t);
 }
 
-TimedActionPtr RotateTo::cloneTimed() const {
-    return std::make_unique<RotateTo>(duration(), degrees_);
-}
-
 void RotateBy::start(Node* target) {
     TimedAction::start(target);
     if (target) from_ = target->rotation();
@@ -80,10 +57,6 @@ void RotateBy::start(Node* target) {
 
 void RotateBy::update(float t) {
     if (Node* n = target()) n->setRotation(std::lerp(from_, from_ + degrees_, t));
-}
-
-TimedActionPtr RotateBy::cloneTimed() const {
-    return std::make_unique<RotateBy>(duration(), degrees_);
 }
 
 JumpTo::JumpTo(double duration, Vec2 value, float height, int jumps, bool relative)
@@ -109,13 +82,6 @@ void JumpTo::update(float t) {
     }
     last_ = p;
     n->setPosition(p);
-}
-
-TimedActionPtr JumpTo::cloneTimed() const {
-    return std::make_unique<JumpTo>(duration(), value_, height_, jumps_);
-}
-TimedActionPtr JumpBy::cloneTimed() const {
-    return std::make_unique<JumpBy>(duration(), value_, height_, jumps_);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Actions that move, scale, turn and jump a node. A "To" action heads for an absolute value, a "By" action
-// for the value at its start plus (or, for scale, times) its amount. Moves and jumps that run at the same
-// time on one node add up; a move alone ends exactly on its target.
+// for the value at its start plus its amount. Moves and jumps that run at the same time on one node add
+// up; a move alone ends exactly on its target.
 #include "engine/actions/timed_action.h"
 #include "engine/core/geometry.h"
 
@@ -12,7 +12,6 @@ class MoveTo : public TimedAction {
     MoveTo(double duration, Vec2 to) : MoveTo(duration, to, false) {}
     void start(Node* target) override;
     void update(float t) override;
-    TimedActionPtr cloneTimed() const override;
 
   protected:
     MoveTo(double duration, Vec2 value, bool relative);
@@ -28,33 +27,18 @@ class MoveTo : public TimedAction {
 class MoveBy : public MoveTo {
   public:
     MoveBy(double duration, Vec2 delta) : MoveTo(duration, delta, true) {}
-    TimedActionPtr cloneTimed() const override;
 };
 
 class ScaleTo : public TimedAction {
   public:
     ScaleTo(double duration, float scale) : ScaleTo(duration, scale, scale) {}
-    ScaleTo(double duration, float sx, float sy) : ScaleTo(duration, {sx, sy}, false) {}
+    ScaleTo(double duration, float sx, float sy) : TimedAction(duration), to_{sx, sy} {}
     void start(Node* target) override;
     void update(float t) override;
-    TimedActionPtr cloneTimed() const override;
-
-  protected:
-    ScaleTo(double duration, Vec2 value, bool relative);
-
-    Vec2 value_;
-    bool relative_;
 
   private:
-    Vec2 from_, to_;
-};
-
-/// Multiplies the scale at its start.
-class ScaleBy : public ScaleTo {
-  public:
-    ScaleBy(double duration, float factor) : ScaleBy(duration, factor, factor) {}
-    ScaleBy(double duration, float fx, float fy) : ScaleTo(duration, {fx, fy}, true) {}
-    TimedActionPtr cloneTimed() const override;
+    Vec2 to_;
+    Vec2 from_;
 };
 
 /// Turns the short way round to the given angle and ends on it exactly.
@@ -63,7 +47,6 @@ class RotateTo : public TimedAction {
     RotateTo(double duration, float degrees) : TimedAction(duration), degrees_(degrees) {}
     void start(Node* target) override;
     void update(float t) override;
-    TimedActionPtr cloneTimed() const override;
 
   private:
     float degrees_;
@@ -75,7 +58,6 @@ class RotateBy : public TimedAction {
     RotateBy(double duration, float degrees) : TimedAction(duration), degrees_(degrees) {}
     void start(Node* target) override;
     void update(float t) override;
-    TimedActionPtr cloneTimed() const override;
 
   private:
     float degrees_;
@@ -88,7 +70,6 @@ class JumpTo : public TimedAction {
     JumpTo(double duration, Vec2 to, float height, int jumps) : JumpTo(duration, to, height, jumps, false) {}
     void start(Node* target) override;
     void update(float t) override;
-    TimedActionPtr cloneTimed() const override;
 
   protected:
     JumpTo(double duration, Vec2 value, float height, int jumps, bool relative);
@@ -107,7 +88,6 @@ class JumpBy : public JumpTo {
   public:
     JumpBy(double duration, Vec2 delta, float height, int jumps)
         : JumpTo(duration, delta, height, jumps, true) {}
-    TimedActionPtr cloneTimed() const override;
 };
 
 }  // namespace engine

@@ -49,7 +49,7 @@ bool Audio::openDevice() {
     Mix_QuerySpec(&frequency, &format, &channels);
     channels_ = channels;
     pcm16_ = format == AUDIO_S16SYS;
-    channelEffect_.assign(static_cast<size_t>(Mix_AllocateChannels(kMixChannels)), 0);
+    Mix_AllocateChannels(kMixChannels);
     return true;
 }
 
@@ -99,29 +99,16 @@ Mix_Chunk* Audio::pitched(const std::string& file, Mix_Chunk* original, float pi
     return p.chunk ? p.chunk.get() : original;
 }
 
-void Audio::preloadEffect(const std::string& file) {
-    effect(file);
-}
-
-Audio::EffectId Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+bool Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     played_.push_back(file);
     Mix_Chunk* chunk = effect(file);
-    if (!chunk) return 0;
+    if (!chunk) return false;
     chunk = pitched(file, chunk, pitch);
     const int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) return 0;  // every channel busy: this one is dropped
+    if (channel < 0) return false;  // every channel busy: this one is dropped
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     Mix_SetPanning(channel, panLevel(1 - pan), panLevel(1 + pan));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
-    channelEffect_[static_cast<size_t>(channel)] = ++lastId_;
-    return lastId_;
-}
-
-void Audio::stopEffect(EffectId id) {
-    if (id == 0) return;
-    for (size_t c = 0; c < channelEffect_.size(); ++c) {
-        if (channelEffect_[c] == id) Mix_HaltChannel(static_cast<int>(c));
-    }
+    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): halts the channels this service plays on

@@ -18,9 +18,6 @@ class Files;
 
 class Audio {
   public:
-    /// Which effect a playEffect started; 0 when none did (silence, a missing file, every channel busy).
-    using EffectId = unsigned;
-
     /// Files are looked up through `files`. With openDevice false, or when the device cannot be opened
     /// (one log line then), the object plays in silence.
     explicit Audio(Files& files, bool openDevice = true);
@@ -30,14 +27,12 @@ class Audio {
 
     /// Pitch 1 is as recorded (0.5 to 2 are honoured), pan runs from -1 (left) to 1 (right), gain from 0
     /// to 1.
-    EffectId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
-                        float gain = 1);
-    void stopEffect(EffectId id);
+    /// False when nothing started (silence, a missing file, every channel busy).
+    bool playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+                    float gain = 1);
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
-    /// Decodes an effect now rather than on first play; each effect is decoded once.
-    void preloadEffect(const std::string& file);
 
     void playMusic(const std::string& file, bool loop = false);
     /// With releaseData the decoder and its file are let go; otherwise the music can start again quickly.
@@ -79,8 +74,6 @@ class Audio {
     bool pcm16_ = false;  ///< the device takes 16-bit samples, so effects can be resampled for pitch
     std::unordered_map<std::string, ChunkPtr> effects_;
     std::map<std::pair<std::string, int>, Pitched> pitchedEffects_;  ///< by file and pitch in hundredths
-    std::vector<EffectId> channelEffect_;  ///< which effect each mixing channel last started
-    EffectId lastId_ = 0;
 
     std::string musicFile_;
     MusicPtr music_;

@@ -95,8 +95,6 @@ void Director::switchScene() {
 
 void Director::step(double dt) {
     if (!animating_) return;
-    time_ += dt;
-    ++frames_;
     if (running_) {
         std::vector<NodePtr> busy;
         collectBusy(running_.get(), busy);

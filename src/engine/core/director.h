@@ -43,8 +43,6 @@ class Director {
     Size visibleSize() const { return visible_; }
     /// Where the design view lands in the window, in pixels (y down).
     Rect viewportPixels() const { return viewport_; }
-    Size winSize() const { return visible_; }
-    Size windowPixels() const { return windowPixels_; }
 
     // --- scenes -----------------------------------------------------------------------------------------
     void runWithScene(std::shared_ptr<Scene> scene);
@@ -59,8 +57,6 @@ class Director {
     void step(double dt);
     /// Draws the running scene through the renderer.
     void render();
-    double time() const { return time_; }
-    unsigned long frames() const { return frames_; }
     void setAnimating(bool on) { animating_ = on; }
     bool isAnimating() const { return animating_; }
     double frameInterval() const { return frameInterval_; }
@@ -116,9 +112,7 @@ class Director {
     Size visible_{768, 1024};
     Size windowPixels_{768, 1024};
     Rect viewport_{0, 0, 768, 1024};
-    double time_ = 0;
     double frameInterval_ = 1.0 / 60;
-    unsigned long frames_ = 0;
     bool animating_ = true;
     std::vector<std::function<void()>> endOfFrame_;
 

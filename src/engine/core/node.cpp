@@ -39,11 +39,6 @@ void Node::addChild(NodePtr child, int z, int tag) {
     if (running_) added.onEnter(), added.onEnterTransitionDidFinish();
 }
 
-void Node::addChild(NodePtr child, int z, std::string name) {
-    if (child) child->name_ = std::move(name);
-    addChild(std::move(child), z, kNoTag);
-}
-
 void Node::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
@@ -67,20 +62,9 @@ void Node::removeAllChildren() {
     }
 }
 
-void Node::removeChildByTag(int tag) {
-    if (Node* child = childByTag(tag)) removeChild(child);
-}
-
 Node* Node::childByTag(int tag) const {
     for (const auto& c : children_) {
         if (c->tag_ == tag) return c.get();
-    }
-    return nullptr;
-}
-
-Node* Node::childByName(std::string_view name) const {
-    for (const auto& c : children_) {
-        if (c->name_ == name) return c.get();
     }
     return nullptr;
 }
@@ -217,11 +201,6 @@ void Node::unschedule(const std::string& key) {
         if (t->key == key) t->cancelled = true;
     }
     std::erase_if(timers_, [&](const auto& t) { return t->key == key; });
-}
-
-void Node::unscheduleAll() {
-    for (auto& t : timers_) t->cancelled = true;
-    timers_.clear();
 }
 
 bool Node::isScheduled(const std::string& key) const {

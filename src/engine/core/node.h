@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -40,15 +39,12 @@ class Node : public std::enable_shared_from_this<Node> {
 
     // --- hierarchy --------------------------------------------------------------------------------------
     void addChild(NodePtr child, int z = 0, int tag = kNoTag);
-    void addChild(NodePtr child, int z, std::string name);
     void removeFromParent();
     void removeChild(Node* child);
     void removeAllChildren();
-    void removeChildByTag(int tag);
     Node* parent() const { return parent_; }
     const std::vector<NodePtr>& children() const { return children_; }
     Node* childByTag(int tag) const;
-    Node* childByName(std::string_view name) const;
     void setLocalZOrder(int z);
     int localZOrder() const { return z_; }
     /// The node that owns this one's touches and frames: the root of its tree.
@@ -82,9 +78,9 @@ class Node : public std::enable_shared_from_this<Node> {
     // --- look -------------------------------------------------------------------------------------------
     void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
-    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    void setOpacity(uint8_t o) { opacity_ = o; }
     uint8_t opacity() const { return opacity_; }
-    virtual void setColor(Color3B c) { color_ = c; }
+    void setColor(Color3B c) { color_ = c; }
     Color3B color() const { return color_; }
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
@@ -124,7 +120,6 @@ class Node : public std::enable_shared_from_this<Node> {
                   unsigned repeat = kRepeatForever, float delay = 0);
     void scheduleOnce(const std::string& key, TimerCallback callback, float delay);
     void unschedule(const std::string& key);
-    void unscheduleAll();
     bool isScheduled(const std::string& key) const;
 
     // --- life -------------------------------------------------------------------------------------------
@@ -139,7 +134,6 @@ class Node : public std::enable_shared_from_this<Node> {
 
     // --- touches ----------------------------------------------------------------------------------------
     void setTouchHandler(TouchHandler handler);
-    void clearTouchHandler() { touch_.reset(); }
     TouchHandler* touchHandler() const { return touch_.get(); }
     /// Whether a touch at this world point falls on the node; widgets may widen or narrow their box.
     virtual bool hitTest(Vec2 world) const;

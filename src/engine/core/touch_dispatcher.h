@@ -13,7 +13,6 @@ class TouchDispatcher {
     void moved(Vec2 location);
     void ended(Vec2 location);
     void cancelled();
-    bool active() const { return active_; }
 
   private:
     void deliver(void (*what)(TouchHandler&, const Touch&));

@@ -10,7 +10,7 @@
 namespace engine {
 
 struct KeyValueStore::Statements {
-    sqlite::Statement select, upsert, remove, begin, commit, rollback;
+    sqlite::Statement select, upsert, begin, commit, rollback;
 };
 
 namespace {
@@ -42,7 +42,6 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) {
         mustPrepare(db,
                     "INSERT INTO kv (key, value) VALUES (?1, ?2) "
                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
-        mustPrepare(db, "DELETE FROM kv WHERE key = ?1"),
         mustPrepare(db, "BEGIN IMMEDIATE"),
         mustPrepare(db, "COMMIT"),
         mustPrepare(db, "ROLLBACK"),
@@ -50,20 +49,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& path) {
 }
 
 KeyValueStore::~KeyValueStore() {
-    if (db_) commit();
-}
-
-KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
-
-KeyValueStore& KeyValueStore::operator=(KeyValueStore&& other) noexcept {
-    if (this != &other) {
-        if (db_) commit();
-        statements_ = std::move(other.statements_);
-        db_ = std::move(other.db_);
-        pending_ = std::move(other.pending_);
-        openWarning_ = std::move(other.openWarning_);
-    }
-    return *this;
+    commit();
 }
 
 std::optional<std::string> KeyValueStore::get(const std::string& key) const {
@@ -82,17 +68,13 @@ void KeyValueStore::set(const std::string& key, std::string value) {
     pending_[key] = std::move(value);
 }
 
-void KeyValueStore::erase(const std::string& key) {
-    pending_[key] = std::nullopt;
-}
-
 bool KeyValueStore::writePending() {
     if (!stepOnce(statements_->begin.get())) return false;
     for (const auto& [key, value] : pending_) {
-        sqlite3_stmt* statement = value ? statements_->upsert.get() : statements_->remove.get();
-        sqlite::bindText(statement, 1, key);
-        if (value) sqlite::bindText(statement, 2, *value);
-        if (!stepOnce(statement)) return false;
+        sqlite3_stmt* upsert = statements_->upsert.get();
+        sqlite::bindText(upsert, 1, key);
+        sqlite::bindText(upsert, 2, value);
+        if (!stepOnce(upsert)) return false;
     }
     return stepOnce(statements_->commit.get());
 }

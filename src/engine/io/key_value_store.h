@@ -28,8 +28,6 @@ class KeyValueStore {
     // Commits what is pending.
     ~KeyValueStore();
 
-    KeyValueStore(KeyValueStore&&) noexcept;
-    KeyValueStore& operator=(KeyValueStore&&) noexcept;
     // One connection with its pending changes: a copy would commit them twice.
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -37,7 +35,6 @@ class KeyValueStore {
     // Reads see pending changes at once.
     std::optional<std::string> get(const std::string& key) const;
     void set(const std::string& key, std::string value);
-    void erase(const std::string& key);
 
     // Writes every pending change in one transaction, durable once this returns true. On failure
     // nothing is written, the changes stay pending and the next commit tries them again.
@@ -55,8 +52,7 @@ class KeyValueStore {
     // Declared before statements_, which must be finalized first.
     sqlite::Database db_;
     std::unique_ptr<Statements> statements_;
-    // A key mapped to nullopt is pending erasure.
-    std::map<std::string, std::optional<std::string>, std::less<>> pending_;
+    std::map<std::string, std::string, std::less<>> pending_;
     std::optional<std::string> openWarning_;
 };
 

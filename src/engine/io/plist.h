@@ -45,10 +45,9 @@ class Value {
         return std::get_if<T>(&storage_);
     }
 
-    // Tolerant reads of this value: a number or a flag stored as text reads as one.
+    // Tolerant reads of this value: a number stored as text reads as one.
     std::optional<double> number() const;
     std::optional<int64_t> integer() const;
-    std::optional<bool> flag() const;
     std::optional<std::string> text() const;
 
     // Keyed reads when this value is a dict; the default when the key is absent or its value
@@ -57,9 +56,7 @@ class Value {
     std::string getString(std::string_view key, std::string fallback = {}) const;
     double getNumber(std::string_view key, double fallback = 0) const;
     int64_t getInteger(std::string_view key, int64_t fallback = 0) const;
-    bool getBool(std::string_view key, bool fallback = false) const;
-    // An empty array or dict when absent, so that reads can be chained.
-    const Array& getArray(std::string_view key) const;
+    // An empty dict when absent, so that reads can be chained.
     const Value& getDict(std::string_view key) const;
 
     friend bool operator==(const Value& a, const Value& b) { return a.storage_ == b.storage_; }

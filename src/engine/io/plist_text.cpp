@@ -15,13 +15,6 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 template <typename T>
 std::optional<T> parseWhole(std::string_view text, auto&&... options) {
     T value{};
@@ -59,13 +52,6 @@ std::optional<double> parseReal(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty() || text.front() == '+') return std::nullopt;
     return parseWhole<double>(text);
-}
-
-std::optional<bool> parseFlag(std::string_view text) {
-    text = trim(text);
-    if (equalsIgnoringCase(text, "true") || equalsIgnoringCase(text, "yes")) return true;
-    if (equalsIgnoringCase(text, "false") || equalsIgnoringCase(text, "no")) return false;
-    return std::nullopt;
 }
 
 std::string formatReal(double value) {

@@ -10,8 +10,6 @@ namespace engine::plist {
 // Surrounding ASCII whitespace is ignored; anything else not part of the number gives nullopt.
 std::optional<int64_t> parseInteger(std::string_view text);  // decimal, or hex after "0x"
 std::optional<double> parseReal(std::string_view text);      // also "nan", "+infinity", "-inf"
-// "true"/"yes"/"false"/"no" in any case; numbers are left to the caller.
-std::optional<bool> parseFlag(std::string_view text);
 
 // The shortest text that reads back as the same double.
 std::string formatReal(double value);

@@ -27,15 +27,6 @@ std::optional<int64_t> Value::integer() const {
     return static_cast<int64_t>(*real);
 }
 
-std::optional<bool> Value::flag() const {
-    if (const auto* flag = as<bool>()) return *flag;
-    if (const auto* text = as<std::string>()) {
-        if (auto parsed = parseFlag(*text)) return parsed;
-    }
-    if (const auto real = number()) return *real != 0;
-    return std::nullopt;
-}
-
 std::optional<std::string> Value::text() const {
     if (const auto* text = as<std::string>()) return *text;
     if (const auto* whole = as<int64_t>()) return std::to_string(*whole);
@@ -66,18 +57,6 @@ double Value::getNumber(std::string_view key, double fallback) const {
 int64_t Value::getInteger(std::string_view key, int64_t fallback) const {
     const Value* found = find(key);
     return found != nullptr ? found->integer().value_or(fallback) : fallback;
-}
-
-bool Value::getBool(std::string_view key, bool fallback) const {
-    const Value* found = find(key);
-    return found != nullptr ? found->flag().value_or(fallback) : fallback;
-}
-
-const Array& Value::getArray(std::string_view key) const {
-    static const Array empty;
-    const Value* found = find(key);
-    const auto* items = found != nullptr ? found->as<Array>() : nullptr;
-    return items != nullptr ? *items : empty;
 }
 
 const Value& Value::getDict(std::string_view key) const {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/nodes/draw_node.h"
-#include "engine/nodes/render_texture.h"
 #include "engine/render/render_context.h"
+#include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -15,6 +15,16 @@ constexpr int kTargetStep = 32;
 
 // No stencil covers more than this; a larger box comes from a broken transform.
 constexpr float kMaxPixels = 8192;
+
+/// Lays the whole of a target's picture over its area, carried to design space by `transform`.
+void drawTarget(Renderer& renderer, const RenderTarget& target, const Affine& transform, Color4B color,
+                Blend blend = Blend::Premultiplied) {
+    if (!target.valid()) return;
+    const Rect a = target.area();
+    const Vec2 corners[4] = {transform.apply(a.origin), transform.apply({a.maxX(), a.minY()}),
+                             transform.apply({a.minX(), a.maxY()}), transform.apply({a.maxX(), a.maxY()})};
+    renderer.drawQuad(target.texture().get(), corners, {0, 0, 1, 1}, color, blend);
+}
 
 int roundUp(int pixels) {
     return (pixels + kTargetStep - 1) / kTargetStep * kTargetStep;

@@ -23,9 +23,6 @@ class ClippingNode : public Node {
     /// Without a stencil the children show unclipped.
     void setStencil(NodePtr stencil);
     Node* stencil() const { return stencil_.get(); }
-    /// Kept for callers that set one; the stencil's own alpha is the mask, so its edges stay smooth.
-    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
-    float alphaThreshold() const { return alphaThreshold_; }
 
     void onEnter() override;
     void onExit() override;
@@ -35,7 +32,6 @@ class ClippingNode : public Node {
     bool prepareTargets(SDL_Renderer* renderer, int width, int height, float pixelsPerUnit);
 
     NodePtr stencil_;
-    float alphaThreshold_ = 1;
     // Reused from frame to frame while the clipped area keeps its size in pixels.
     std::unique_ptr<RenderTarget> content_, mask_;
     /// The fingerprint of what `content_` holds (see RenderProbe); none until it is drawn.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
@@ -54,89 +53,18 @@ float quantised(float pixelsPerUnit) {
 }
 }  // namespace
 
-void DrawNode::add(Shape shape) {
-    if (!finite(shape.centre) || !std::isfinite(shape.radius) || !std::isfinite(shape.strokeWidth)) return;
-    if (!std::all_of(shape.points.begin(), shape.points.end(), finite)) return;
-    const float reach = shape.strokeWidth > 0 ? shape.strokeWidth : 0;
-    const Rect box = shape.points.empty()
-                         ? Rect{shape.centre.x - shape.radius - reach, shape.centre.y - shape.radius - reach,
-                                2 * (shape.radius + reach), 2 * (shape.radius + reach)}
-                         : around(shape.points, reach);
+void DrawNode::drawPolygon(std::span<const Vec2> points, Color4B fill, float borderWidth, Color4B border) {
+    if (points.size() < 2 || !std::isfinite(borderWidth)) return;
+    if (!std::all_of(points.begin(), points.end(), finite)) return;
+    const bool bordered = borderWidth > 0 && border.a > 0;
+    Shape shape{{points.begin(), points.end()},
+                fill,
+                bordered ? border : Color4B{0, 0, 0, 0},
+                bordered ? 2 * borderWidth : 0};
+    const Rect box = around(shape.points, shape.strokeWidth);
     bounds_ = shapes_.empty() ? box : unite(bounds_, box);
     shapes_.push_back(std::move(shape));
     dirty_ = true;
-}
-
-void DrawNode::drawPolygon(std::span<const Vec2> points, Color4B fill, float borderWidth, Color4B border) {
-    if (points.size() < 2) return;
-    const bool bordered = borderWidth > 0 && border.a > 0;
-    add({{points.begin(), points.end()},
-         true,
-         {},
-         0,
-         fill,
-         bordered ? border : Color4B{0, 0, 0, 0},
-         bordered ? 2 * borderWidth : 0});
-}
-
-void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4B color) {
-    if (radius <= 0) return;
-    add({{from, to}, false, {}, 0, {0, 0, 0, 0}, color, 2 * radius});
-}
-
-void DrawNode::drawDot(Vec2 centre, float radius, Color4B color) {
-    if (radius <= 0) return;
-    add({{}, true, centre, radius, color, {0, 0, 0, 0}, 0});
-}
-
-void DrawNode::drawCircle(Vec2 centre, float radius, Color4B color, float lineWidth) {
-    if (radius <= 0 || lineWidth <= 0) return;
-    add({{}, true, centre, radius, {0, 0, 0, 0}, color, lineWidth});
-}
-
-void DrawNode::drawRect(Vec2 origin, Vec2 dest, Color4B color, float lineWidth) {
-    if (lineWidth <= 0) return;
-    add({{origin, {dest.x, origin.y}, dest, {origin.x, dest.y}},
-         true,
-         {},
-         0,
-         {0, 0, 0, 0},
-         color,
-         lineWidth});
-}
-
-void DrawNode::drawSolidRect(Vec2 origin, Vec2 dest, Color4B color) {
-    add({{origin, {dest.x, origin.y}, dest, {origin.x, dest.y}}, true, {}, 0, color, {0, 0, 0, 0}, 0});
-}
-
-void DrawNode::clear() {
-    shapes_.clear();
-    bounds_ = {};
-    picture_.reset();
-    dirty_ = true;
-}
-
-std::vector<Vec2> DrawNode::roundedRect(Rect rect, float radius, int segmentsPerCorner) {
-    const float r = std::clamp(radius, 0.0f, std::min(rect.size.width, rect.size.height) / 2);
-    if (r <= 0) {
-        return {
-            rect.origin, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}};
-    }
-    const int steps = std::clamp(segmentsPerCorner, 1, 64);
-    const Vec2 centres[4] = {{rect.maxX() - r, rect.minY() + r},
-                             {rect.maxX() - r, rect.maxY() - r},
-                             {rect.minX() + r, rect.maxY() - r},
-                             {rect.minX() + r, rect.minY() + r}};
-    std::vector<Vec2> out;
-    out.reserve(4 * static_cast<size_t>(steps + 1));
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= steps; ++i) {
-            const double a = std::numbers::pi / 2 * (corner - 1 + static_cast<double>(i) / steps);
-            out.emplace_back(centres[corner].x + r * static_cast<float>(std::cos(a)),
-                             centres[corner].y + r * static_cast<float>(std::sin(a)));
-        }
-    }
-    return out;
 }
 
 void DrawNode::paint(float pixelsPerUnit, SDL_Renderer* renderer) {
@@ -165,16 +93,11 @@ void DrawNode::paint(float pixelsPerUnit, SDL_Renderer* renderer) {
     cairo_matrix_init(&toPixels, ppu, 0, 0, -ppu, -area.minX() * ppu, area.maxY() * ppu);
     cairo_set_matrix(cr, &toPixels);
     cairo_set_miter_limit(cr, kMiterLimit);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     for (const Shape& s : shapes_) {
-        if (s.points.empty()) {
-            cairo_arc(cr, s.centre.x, s.centre.y, s.radius, 0, 2 * std::numbers::pi);
-        } else {
-            cairo_move_to(cr, s.points[0].x, s.points[0].y);
-            for (size_t i = 1; i < s.points.size(); ++i) cairo_line_to(cr, s.points[i].x, s.points[i].y);
-            if (s.closed) cairo_close_path(cr);
-        }
-        cairo_set_line_cap(cr, s.closed ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, s.closed ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
+        cairo_move_to(cr, s.points[0].x, s.points[0].y);
+        for (size_t i = 1; i < s.points.size(); ++i) cairo_line_to(cr, s.points[i].x, s.points[i].y);
+        cairo_close_path(cr);
         if (s.fill.a > 0) {
             setColour(cr, s.fill);
             cairo_fill_preserve(cr);

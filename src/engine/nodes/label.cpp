@@ -80,20 +80,6 @@ void Label::setDimensions(float width, float height) {
     setStyle(s);
 }
 
-void Label::setAlignment(HAlign h, VAlign v) {
-    text::TextStyle s = style_;
-    s.hAlign = h;
-    s.vAlign = v;
-    setStyle(s);
-}
-
-void Label::setHorizontalAlignment(HAlign h) {
-    setAlignment(h, style_.vAlign);
-}
-void Label::setVerticalAlignment(VAlign v) {
-    setAlignment(style_.hAlign, v);
-}
-
 void Label::setOverflow(Overflow overflow) {
     text::TextStyle s = style_;
     s.overflow = overflow;
@@ -141,19 +127,9 @@ void Label::enableOutline(Color4B color, float width) {
     setStyle(s);
 }
 
-void Label::disableOutline() {
-    enableOutline({0, 0, 0, 0}, 0);
-}
-
 void Label::enableShadow(Color4B color, Vec2 offset, float blur) {
     text::TextStyle s = style_;
     s.shadow = text::Shadow{toRgba(color), offset.x, offset.y, blur};
-    setStyle(s);
-}
-
-void Label::disableShadow() {
-    text::TextStyle s = style_;
-    s.shadow.reset();
     setStyle(s);
 }
 

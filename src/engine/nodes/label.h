@@ -17,8 +17,6 @@ class Renderer;
 
 class Label : public Node {
   public:
-    using HAlign = text::HAlign;
-    using VAlign = text::VAlign;
     using Overflow = text::Overflow;
 
     Label();
@@ -39,9 +37,6 @@ class Label : public Node {
     void setFontSize(float size);
     /// The box the text is laid out in; 0 leaves that direction unbounded.
     void setDimensions(float width, float height);
-    void setAlignment(HAlign h, VAlign v);
-    void setHorizontalAlignment(HAlign h);
-    void setVerticalAlignment(VAlign v);
     void setOverflow(Overflow overflow);
     void setWrap(bool on);
     void setBold(bool on);
@@ -51,10 +46,8 @@ class Label : public Node {
     void setTextColor(Color4B color);
     Color4B textColor() const;
     void enableOutline(Color4B color, float width);
-    void disableOutline();
     /// `offset` is in design units, y up: (2, -2) casts the shadow right and down.
     void enableShadow(Color4B color = {0, 0, 0, 128}, Vec2 offset = {2, -2}, float blur = 0);
-    void disableShadow();
 
     /// The font size used after Shrink made the text fit.
     float appliedFontSize() const { return appliedSize_; }

@@ -189,11 +189,6 @@ void ParticleSystem::update(float dt) {
             particles_.pop_back();
         }
     }
-    if (!active_ && particles_.empty() && autoRemove_ && parent()) {
-        // Removing may drop the last owner; the lock keeps this node alive until the end of the call.
-        const NodePtr keep = weak_from_this().lock();
-        removeFromParent();
-    }
 }
 
 void ParticleSystem::draw(RenderContext& ctx) {

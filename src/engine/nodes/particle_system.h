@@ -56,19 +56,12 @@ class ParticleSystem : public Node {
     const std::vector<Particle>& particles() const { return particles_; }
 
     void setStartColor(Color4F c) { description_.startColor = c; }
-    void setStartColorVar(Color4F c) { description_.startColorVariance = c; }
     void setEndColor(Color4F c) { description_.finishColor = c; }
-    void setEndColorVar(Color4F c) { description_.finishColorVariance = c; }
     /// Draws the particles with this picture (a sheet frame or a file) from now on; a name that is not
     /// found keeps the picture it had.
     void setTexture(const std::string& picture);
-    void setDuration(float seconds) {
-        description_.duration = seconds < 0 ? ParticleDescription::kEndless : seconds;
-    }
     void setPositionType(PositionType type) { positionType_ = type; }
     PositionType positionType() const { return positionType_; }
-    /// Leaves its parent once it has stopped and its last particle has died.
-    void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
     /// Makes the particles the same on every run.
     void setSeed(uint32_t seed) { random_.seed(seed); }
 
@@ -88,7 +81,6 @@ class ParticleSystem : public Node {
     std::mt19937 random_;
     PositionType positionType_ = PositionType::Free;
     bool active_ = false;
-    bool autoRemove_ = false;
     float elapsed_ = 0;
     float emitDebt_ = 0;  ///< seconds of emission not yet turned into particles
     std::vector<Vertex> vertices_;

@@ -13,12 +13,6 @@ Sprite::Sprite(const std::string& picture) : Sprite() {
     setPicture(picture);
 }
 
-Sprite::Sprite(SpriteFrame frame) : Sprite() {
-    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): a delegating constructor has none
-    picture_ = frame.name;
-    setSpriteFrame(std::move(frame));
-}
-
 void Sprite::setPicture(const std::string& picture) {
     picture_ = picture;
     if (!Director::exists()) return;
@@ -34,25 +28,18 @@ void Sprite::setPicture(const std::string& picture) {
 void Sprite::setSpriteFrame(SpriteFrame frame) {
     picture_ = frame.name;  // look() names the picture on show
     frame_ = std::move(frame);
-    shown_ = {0, 0, frame_->pixels.size.width, frame_->pixels.size.height};
     setContentSize(frame_->designSize());
-}
-
-void Sprite::setTextureRect(Rect rect) {
-    if (!frame_) return;
-    const float s = frame_->texture->scale();
-    shown_ = {rect.origin.x * s, rect.origin.y * s, rect.size.width * s, rect.size.height * s};
-    setContentSize(rect.size);
 }
 
 Rect Sprite::uvRect() const {
     const auto& tex = *frame_->texture;
     const auto w = static_cast<float>(tex.pixelWidth());
     const auto h = static_cast<float>(tex.pixelHeight());
-    float u0 = (frame_->pixels.origin.x + shown_.origin.x) / w;
-    float v0 = (frame_->pixels.origin.y + shown_.origin.y) / h;
-    float u1 = u0 + shown_.size.width / w;
-    float v1 = v0 + shown_.size.height / h;
+    const Rect& p = frame_->pixels;
+    float u0 = p.origin.x / w;
+    float v0 = p.origin.y / h;
+    float u1 = u0 + p.size.width / w;
+    float v1 = v0 + p.size.height / h;
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
     return {u0, v0, u1 - u0, v1 - v0};
@@ -63,7 +50,7 @@ void Sprite::draw(RenderContext& ctx) {
     const Size s = contentSize();
     const Vec2 corners[4] = {ctx.transform.apply({0, 0}), ctx.transform.apply({s.width, 0}),
                              ctx.transform.apply({0, s.height}), ctx.transform.apply({s.width, s.height})};
-    ctx.renderer->drawQuad(frame_->texture.get(), corners, uvRect(), ctx.displayColor(), blend_);
+    ctx.renderer->drawQuad(frame_->texture.get(), corners, uvRect(), ctx.displayColor(), Blend::Alpha);
 }
 
 }  // namespace engine

@@ -14,15 +14,12 @@ class Sprite : public Node {
     Sprite();
     /// A sheet frame of that name, else a picture file; an unknown name gives an empty sprite.
     explicit Sprite(const std::string& picture);
-    explicit Sprite(SpriteFrame frame);
 
     static std::shared_ptr<Sprite> create(const std::string& picture) { return make<Sprite>(picture); }
 
     /// Shows another picture; the content size follows it.
     void setPicture(const std::string& picture);
     void setSpriteFrame(SpriteFrame frame);
-    /// Shows part of the picture: `rect` in design units from the picture's top-left corner.
-    void setTextureRect(Rect rect);
     const std::string& picture() const { return picture_; }
     const std::optional<SpriteFrame>& frame() const { return frame_; }
 
@@ -30,7 +27,6 @@ class Sprite : public Node {
     void setFlippedY(bool on) { flipY_ = on; }
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
-    void setBlend(Blend blend) { blend_ = blend; }
 
     void draw(RenderContext& ctx) override;
     NodeLook look() const override { return {picture_, {}}; }
@@ -41,9 +37,7 @@ class Sprite : public Node {
   private:
     std::string picture_;
     std::optional<SpriteFrame> frame_;
-    Rect shown_;  ///< in frame pixels, relative to the frame
     bool flipX_ = false, flipY_ = false;
-    Blend blend_ = Blend::Alpha;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -51,16 +51,12 @@ class Runtime {
     KeyValueStore& store() { return *store_; }
     Audio& audio() { return *audio_; }
     TextureCache& textures() { return *textures_; }
-    Director& director() { return Director::instance(); }
     /// A warning from opening the store (a damaged file was set aside), once.
     std::optional<std::string> takeStoreWarning();
 
     /// The app left (minimised) or came back.
     std::function<void()> onBackground;
     std::function<void()> onForeground;
-    /// The window was closed or the app asked to end.
-    bool quitRequested() const { return quit_; }
-    void requestQuit() { quit_ = true; }
 
     /// One frame: time moves on by dt, then (when asked) the scene is drawn and shown.
     void frame(double dt, bool draw);

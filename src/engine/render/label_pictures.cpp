@@ -47,10 +47,4 @@ void LabelPictures::store(std::string key, TexturePtr picture) {
     }
 }
 
-void LabelPictures::clear() {
-    index_.clear();
-    recent_.clear();
-    bytes_ = 0;
-}
-
 }  // namespace engine

@@ -23,7 +23,6 @@ class LabelPictures {
     /// Null when that picture is not kept.
     TexturePtr find(const std::string& key);
     void store(std::string key, TexturePtr picture);
-    void clear();
     std::size_t bytes() const { return bytes_; }
 
     static constexpr std::size_t kDefaultBudget = 8 << 20;

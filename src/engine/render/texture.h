@@ -135,8 +135,6 @@ class TextureCache {
     TexturePtr fromImage(const Image& image, float scale);
 
     const std::set<std::string>& missing() const { return missing_; }
-    void noteMissing(const std::string& name) { missing_.insert(name); }
-    SDL_Renderer* renderer() const { return renderer_; }
 
   private:
     /// Halves `image` (and `scale`) when the screen cannot show its detail; `keepOdd` leaves a picture

@@ -64,26 +64,13 @@ void Button::setTitle(std::string_view utf8, std::string font, float size) {
     title_->setFontSize(size);
 }
 
-void Button::setTitleText(std::string_view utf8) {
-    if (title_) {
-        title_->setString(utf8);
-    } else {
-        setTitle(utf8, {}, text::TextStyle{}.size);
-    }
-}
-
-void Button::setBright(bool on) {
-    bright_ = on;
-    refresh();
-}
-
 void Button::setPressedZoom(float factor) {
     zoom_ = factor > 0 ? factor : 1;
     refresh();
 }
 
 void Button::refresh() {
-    const bool dim = !isEnabled() || !bright_;
+    const bool dim = !isEnabled();
     const bool highlighted = isHighlighted() && !dim;
     const Sprite* shown = normal_.get();
     if (dim && disabled_) {

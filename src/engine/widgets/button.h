@@ -31,13 +31,9 @@ class Button : public Widget {
 
     /// A title centred on the button, made on first use.
     void setTitle(std::string_view utf8, std::string font, float size);
-    void setTitleText(std::string_view utf8);
     /// Null until a title is set.
     Label* titleLabel() const { return title_.get(); }
 
-    /// A dim button shows its disabled picture but still works.
-    void setBright(bool on);
-    bool isBright() const { return bright_; }
     /// The zoom while pressed, as a multiple of the button's own size; 1 turns the zoom off.
     void setPressedZoom(float factor);
     /// Whether the pressed look shows: a touch began on the button and the finger is over it.
@@ -60,7 +56,6 @@ class Button : public Widget {
     LabelPtr title_;
     WidgetCallback callback_;
     float zoom_ = 1.1f;
-    bool bright_ = true;
     bool pressed_ = false;  ///< a touch that began here is down
     bool inside_ = false;   ///< and is over the button
 };

@@ -185,14 +185,9 @@ void EditBox::beginEditing() {
     blink_ = 0;
     caret_->setVisible(true);
     schedule(kCaretTimer, [this](float dt) { tickCaret(dt); });
-    if (began_) {
-        auto keep = self();
-        auto began = began_;
-        began();
-    }
 }
 
-void EditBox::stopEditing() {
+void EditBox::endEditing() {
     if (!editing_) return;
     editing_ = false;
     if (Director::exists()) Director::instance().clearKeyboardFocus(this);
@@ -203,18 +198,8 @@ void EditBox::stopEditing() {
     caret_->setVisible(false);
 }
 
-void EditBox::endEditing() {
-    if (!editing_) return;
-    stopEditing();
-    if (ended_) {
-        auto keep = self();
-        auto ended = ended_;
-        ended();
-    }
-}
-
 void EditBox::onExit() {
-    stopEditing();  // quietly: the screen it belongs to is going away
+    endEditing();
     Widget::onExit();
 }
 
@@ -241,15 +226,7 @@ void EditBox::onKey(Key key) {
         case Key::Backspace:
             deleteBackward();
             break;
-        case Key::Enter: {
-            auto keep = self();
-            if (returned_) {
-                auto returned = returned_;
-                returned();
-            }
-            endEditing();
-            break;
-        }
+        case Key::Enter:
         case Key::Back:
             endEditing();
             break;
@@ -267,7 +244,6 @@ void EditBox::insert(std::string_view utf8) {
     text_ += added;
     blink_ = 0;  // the caret shows while typing
     refresh();
-    notifyChanged();
 }
 
 void EditBox::deleteBackward() {
@@ -276,20 +252,6 @@ void EditBox::deleteBackward() {
     if (!text_.empty()) text_.pop_back();
     blink_ = 0;
     refresh();
-    notifyChanged();
-}
-
-void EditBox::paste() {
-    if (!Director::exists()) return;
-    const auto& clipboard = Director::instance().platform().clipboardText;
-    if (clipboard) insert(clipboard());
-}
-
-void EditBox::notifyChanged() {
-    if (!changed_) return;
-    auto keep = self();
-    auto changed = changed_;
-    changed(text_);
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 // A single line of text the player types into. A tap focuses it and takes the keyboard: while it is
 // focused, keys and typed text go to it alone. Enter, Back or a tap anywhere else ends the editing. The
 // length limit counts characters (code points), not bytes.
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,11 +38,6 @@ class EditBox : public Widget {
     /// Numeric accepts only the digits 0-9.
     void setInputMode(InputMode mode) { mode_ = mode; }
 
-    void onBegan(std::function<void()> f) { began_ = std::move(f); }
-    void onChanged(std::function<void(const std::string&)> f) { changed_ = std::move(f); }
-    void onReturned(std::function<void()> f) { returned_ = std::move(f); }
-    void onEnded(std::function<void()> f) { ended_ = std::move(f); }
-
     /// Takes the keyboard; only while on the running scene.
     void beginEditing();
     void endEditing();
@@ -53,8 +47,6 @@ class EditBox : public Widget {
     void insert(std::string_view utf8);
     /// Removes the last character.
     void deleteBackward();
-    /// Inserts the platform's clipboard text.
-    void paste();
 
     /// The label showing the text, or the placeholder while the text is empty.
     Label* label() const { return label_.get(); }
@@ -71,8 +63,6 @@ class EditBox : public Widget {
     void onKey(Key key);
     void refresh();
     void tickCaret(float dt);
-    void stopEditing();
-    void notifyChanged();
 
     SpritePtr background_;
     LabelPtr label_;
@@ -86,8 +76,6 @@ class EditBox : public Widget {
     InputMode mode_ = InputMode::Any;
     bool editing_ = false;
     float blink_ = 0;
-    std::function<void()> began_, returned_, ended_;
-    std::function<void(const std::string&)> changed_;
 };
 
 using EditBoxPtr = std::shared_ptr<EditBox>;

@@ -22,14 +22,6 @@ void ListView::insertItem(NodePtr item, size_t index) {
     refreshLayout();
 }
 
-void ListView::removeItem(size_t index) {
-    if (index >= items_.size()) return;
-    NodePtr gone = items_[index];
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-    gone->removeFromParent();
-    refreshLayout();
-}
-
 void ListView::removeAllItems() {
     auto gone = std::move(items_);
     items_.clear();

@@ -27,8 +27,6 @@ class ListView : public ScrollView {
     void pushBackItem(NodePtr item);
     /// At `index` (the end when past it).
     void insertItem(NodePtr item, size_t index);
-    /// Out of range is ignored.
-    void removeItem(size_t index);
     void removeAllItems();
     const std::vector<NodePtr>& items() const { return items_; }
     Node* item(size_t index) const { return index < items_.size() ? items_[index].get() : nullptr; }

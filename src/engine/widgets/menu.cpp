@@ -8,7 +8,7 @@ Menu::Menu(std::vector<MenuItemPtr> items) {
     TouchHandler touch;
     touch.hitTest = false;
     touch.began = [this](const Touch& t) {
-        if (!enabled_ || insideMovingScrollView(*this)) return false;
+        if (insideMovingScrollView(*this)) return false;
         MenuItem* item = itemAt(t.location);
         select(item);
         return item != nullptr;
@@ -25,11 +25,6 @@ Menu::Menu(std::vector<MenuItemPtr> items) {
 
 void Menu::addItem(MenuItemPtr item, int z, int tag) {
     if (item) addChild(std::move(item), z, tag);
-}
-
-void Menu::setEnabled(bool on) {
-    enabled_ = on;
-    if (!on) select(nullptr);
 }
 
 void Menu::onExit() {

@@ -17,9 +17,6 @@ class Menu : public Layer {
     }
 
     void addItem(MenuItemPtr item, int z = 0, int tag = kNoTag);
-    /// A disabled menu takes no touches; its items keep their look.
-    void setEnabled(bool on);
-    bool isEnabled() const { return enabled_; }
     MenuItem* selectedItem() const { return selected_.lock().get(); }
 
     void onExit() override;
@@ -29,7 +26,6 @@ class Menu : public Layer {
     MenuItem* itemAt(Vec2 world) const;
     void select(MenuItem* item);
 
-    bool enabled_ = true;
     std::weak_ptr<MenuItem> selected_;
 };
 

@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 constexpr float kLabelZoom = 1.1f;
+constexpr Color3B kDisabledColor{126, 126, 126};
 
 // A look node sits centred in the item's box.
 void adopt(Node& item, const NodePtr& look) {
@@ -83,58 +84,9 @@ MenuItemLabel::MenuItemLabel(LabelPtr label, WidgetCallback cb)
     setCallback(std::move(cb));
 }
 
-void MenuItemLabel::setDisabledColor(Color3B c) {
-    disabledColor_ = c;
-    refresh();
-}
-
 void MenuItemLabel::refresh() {
-    label_->setColor(isEnabled() ? enabledColor_ : disabledColor_);
+    label_->setColor(isEnabled() ? enabledColor_ : kDisabledColor);
     label_->setScale(labelScale_ * (isEnabled() && isSelected() ? kLabelZoom : 1));
-}
-
-// --- toggle -----------------------------------------------------------------------------------------------
-
-MenuItemToggle::MenuItemToggle(std::vector<MenuItemPtr> items, WidgetCallback cb) : items_(std::move(items)) {
-    std::erase(items_, nullptr);
-    setCascadeOpacityEnabled(true);
-    setCascadeColorEnabled(true);
-    for (const auto& item : items_) addChild(item);
-    setCallback(std::move(cb));
-    refresh();
-}
-
-void MenuItemToggle::setSelectedIndex(size_t index) {
-    if (index >= items_.size()) return;
-    if (MenuItem* old = selectedItem(); old && isSelected()) old->unselected();
-    index_ = index;
-    refresh();
-}
-
-void MenuItemToggle::selected() {
-    MenuItem::selected();
-    if (MenuItem* item = selectedItem()) item->selected();
-}
-
-void MenuItemToggle::unselected() {
-    MenuItem::unselected();
-    if (MenuItem* item = selectedItem()) item->unselected();
-}
-
-void MenuItemToggle::activate() {
-    if (!isEnabled()) return;
-    if (!items_.empty()) setSelectedIndex((index_ + 1) % items_.size());
-    MenuItem::activate();
-}
-
-void MenuItemToggle::refresh() {
-    MenuItem* current = selectedItem();
-    if (current) setContentSize(current->boundingBox().size);
-    for (const auto& item : items_) {
-        item->setVisible(item.get() == current);
-        item->setEnabled(isEnabled());
-        centreBox(*item, {contentSize().width / 2, contentSize().height / 2});
-    }
 }
 
 }  // namespace engine

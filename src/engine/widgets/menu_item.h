@@ -3,7 +3,6 @@
 // an item only shows the matching look and calls back.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/nodes/label.h"
 #include "engine/widgets/widget.h"
@@ -17,11 +16,11 @@ class MenuItem : public Widget {
     bool isSelected() const { return selected_; }
 
     /// The finger came onto the item.
-    virtual void selected();
+    void selected();
     /// The finger left it, or lifted.
-    virtual void unselected();
+    void unselected();
     /// The finger lifted over it: calls back when enabled.
-    virtual void activate();
+    void activate();
 
   protected:
     /// Shows the look for the current enabled and selected state.
@@ -76,7 +75,6 @@ class MenuItemLabel : public MenuItem {
         return make<MenuItemLabel>(std::move(label), std::move(cb));
     }
     Label* label() const { return label_.get(); }
-    void setDisabledColor(Color3B c);
 
   protected:
     void refresh() override;
@@ -85,31 +83,6 @@ class MenuItemLabel : public MenuItem {
     LabelPtr label_;
     Color3B enabledColor_;
     float labelScale_ = 1;
-    Color3B disabledColor_{126, 126, 126};
-};
-
-/// Cycles through its sub-items on each activation, then calls back; shows the current one.
-class MenuItemToggle : public MenuItem {
-  public:
-    explicit MenuItemToggle(std::vector<MenuItemPtr> items, WidgetCallback cb = {});
-    static std::shared_ptr<MenuItemToggle> create(std::vector<MenuItemPtr> items, WidgetCallback cb = {}) {
-        return make<MenuItemToggle>(std::move(items), std::move(cb));
-    }
-    size_t selectedIndex() const { return index_; }
-    /// Out of range is ignored.
-    void setSelectedIndex(size_t index);
-    MenuItem* selectedItem() const { return items_.empty() ? nullptr : items_[index_].get(); }
-
-    void selected() override;
-    void unselected() override;
-    void activate() override;
-
-  protected:
-    void refresh() override;
-
-  private:
-    std::vector<MenuItemPtr> items_;
-    size_t index_ = 0;
 };
 
 }  // namespace engine

@@ -25,27 +25,6 @@ void PageView::insertPage(NodePtr page, size_t index) {
     layoutPages();
 }
 
-void PageView::removePage(size_t index) {
-    if (index >= pages_.size()) return;
-    NodePtr gone = pages_[index];
-    pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(index));
-    gone->removeFromParent();
-    layoutPages();
-}
-
-void PageView::removeAllPages() {
-    auto gone = std::move(pages_);
-    pages_.clear();
-    for (auto& page : gone) page->removeFromParent();
-    layoutPages();
-}
-
-void PageView::setPageSize(Size size) {
-    if (size.width <= 0 || size.height <= 0) return;
-    pageSize_ = size;
-    layoutPages();
-}
-
 void PageView::setPageSpacing(float spacing) {
     spacing_ = spacing;
     layoutPages();
@@ -75,7 +54,6 @@ void PageView::layoutPages() {
         centreBox(*pages_[i], {view.width / 2 + static_cast<float>(i) * pitch(), view.height / 2});
     }
     current_ = clampIndex(static_cast<long>(current_));
-    reported_ = clampIndex(static_cast<long>(reported_));
     setInnerPosition({restingX(current_), 0});
 }
 
@@ -85,7 +63,7 @@ void PageView::scrollToPage(size_t index, float seconds) {
 }
 
 void PageView::setCurrentPageIndex(size_t index) {
-    current_ = reported_ = clampIndex(static_cast<long>(index));
+    current_ = clampIndex(static_cast<long>(index));
     setInnerPosition({restingX(current_), 0});
 }
 
@@ -106,15 +84,6 @@ void PageView::onDragEnded() {
         target = std::min(target, from - 1);
     }
     scrollToPage(clampIndex(target));
-}
-
-void PageView::onMotionEnded() {
-    if (current_ == reported_) return;
-    reported_ = current_;
-    if (changed_) {
-        auto changed = changed_;
-        changed(current_);
-    }
 }
 
 void PageView::setContentSize(Size viewSize) {

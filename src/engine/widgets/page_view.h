@@ -1,7 +1,6 @@
 #pragma once
 // Pages side by side, left to right, that come to rest one at a time in the middle of the view. After a
 // drag the view turns to the nearest page, or on to the next one after a quick flick.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,12 +23,9 @@ class PageView : public ScrollView {
     /// A page's box is centred in its place: give it the page size.
     void addPage(NodePtr page);
     void insertPage(NodePtr page, size_t index);
-    void removePage(size_t index);
-    void removeAllPages();
     const std::vector<NodePtr>& pages() const { return pages_; }
     size_t pageCount() const { return pages_.size(); }
 
-    void setPageSize(Size size);
     Size pageSize() const { return pageSize_; }
     /// The gap between neighbouring pages; negative makes them overlap.
     void setPageSpacing(float spacing);
@@ -40,8 +36,6 @@ class PageView : public ScrollView {
     void scrollToPage(size_t index, float seconds = kTurnSeconds);
     /// Shows that page at once.
     void setCurrentPageIndex(size_t index);
-    /// Called with the new page when the view comes to rest on a page other than the last one reported.
-    void setPageChangedCallback(std::function<void(size_t)> callback) { changed_ = std::move(callback); }
 
     /// One page on, or back, in the direction of the move.
     void scrollBy(Vec2 delta) override;
@@ -49,7 +43,6 @@ class PageView : public ScrollView {
 
   protected:
     void onDragEnded() override;
-    void onMotionEnded() override;
 
   private:
     float pitch() const;
@@ -62,8 +55,6 @@ class PageView : public ScrollView {
     Size pageSize_;
     float spacing_ = 0;
     size_t current_ = 0;
-    size_t reported_ = 0;
-    std::function<void(size_t)> changed_;
 };
 
 using PageViewPtr = std::shared_ptr<PageView>;

@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 constexpr float kEdgeGap = 2;  ///< between the bar and the view's edge
-}
+constexpr float kThickness = 4;
+}  // namespace
 
 ScrollBar::ScrollBar(Axis axis) : axis_(axis) {
     setOpacity(160);
@@ -22,17 +23,17 @@ void ScrollBar::update(Size view, Size inner, Vec2 position) {
     setVisible(innerLength > viewLength + 0.5f && viewLength > 0);
     if (!isVisible()) return;
     const float track = viewLength - 2 * kEdgeGap;
-    const float length = std::max(2 * thickness_, track * viewLength / innerLength);
+    const float length = std::max(2 * kThickness, track * viewLength / innerLength);
     // 0 when the start of the content shows (its top, or its left), 1 at its end.
     const float travel = innerLength - viewLength;
     const float shown = vertical ? (position.y - (viewLength - innerLength)) : -position.x;
     const float t = std::clamp(shown / travel, 0.0f, 1.0f);
     const float along = (vertical ? 1 - t : t) * (track - length) + kEdgeGap;
     if (vertical) {
-        setContentSize({thickness_, length});
-        setPosition(view.width - kEdgeGap - thickness_, along);
+        setContentSize({kThickness, length});
+        setPosition(view.width - kEdgeGap - kThickness, along);
     } else {
-        setContentSize({length, thickness_});
+        setContentSize({length, kThickness});
         setPosition(along, kEdgeGap);
     }
 }

@@ -9,8 +9,6 @@ class ScrollBar : public Node {
     enum class Axis { Vertical, Horizontal };
     explicit ScrollBar(Axis axis);
 
-    void setThickness(float t) { thickness_ = t; }
-    float thickness() const { return thickness_; }
     /// Places the bar inside a view of `view` size over content of `inner` size whose corner lies at
     /// `position` (as in the scroll view). The bar hides when everything is in view.
     void update(Size view, Size inner, Vec2 position);
@@ -19,7 +17,6 @@ class ScrollBar : public Node {
 
   private:
     Axis axis_;
-    float thickness_ = 4;
 };
 
 }  // namespace engine

@@ -24,7 +24,6 @@ class ScrollMotion {
 
     Phase phase() const { return phase_; }
     bool isIdle() const { return phase_ == Phase::Idle; }
-    Vec2 velocity() const { return velocity_; }
 
     void beginDrag();
     /// The finger moved by `delta`; returns the new position. Past the bounds a bouncing drag goes at half

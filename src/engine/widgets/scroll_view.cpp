@@ -105,7 +105,6 @@ void ScrollView::scrollTo(Vec2 target, float seconds) {
     const Vec2 to = bounds().clamp(target);
     if (seconds <= 0) {
         setInnerPosition(to);
-        onMotionEnded();
         return;
     }
     motion_.glide(innerPosition(), to, seconds);
@@ -152,9 +151,7 @@ void ScrollView::animate() {
 
 void ScrollView::step(double dt) {
     moveContent(motion_.step(dt, innerPosition(), bounds(), options_), true);
-    if (!motion_.isIdle()) return;
-    unschedule(kTimer);
-    onMotionEnded();
+    if (motion_.isIdle()) unschedule(kTimer);
 }
 
 void ScrollView::onExit() {
@@ -175,17 +172,10 @@ void ScrollView::setScrollBarEnabled(bool on) {
     if (direction_ != Direction::Vertical) hBar_ = make<ScrollBar>(ScrollBar::Axis::Horizontal);
     for (const auto& bar : {vBar_, hBar_}) {
         if (!bar) continue;
-        bar->setColor(barColor_);
+        bar->setColor(Color3B::kGray);
         addChild(bar, kBarZ);
     }
     updateBars();
-}
-
-void ScrollView::setScrollBarColor(Color3B c) {
-    barColor_ = c;
-    for (const auto& bar : {vBar_, hBar_}) {
-        if (bar) bar->setColor(c);
-    }
 }
 
 void ScrollView::updateBars() {
@@ -195,7 +185,7 @@ void ScrollView::updateBars() {
 }
 
 void ScrollView::visit(RenderContext& ctx) {
-    const bool clip = clipping_ && isVisible() && ctx.drawing && (ctx.renderer != nullptr);
+    const bool clip = isVisible() && ctx.drawing && (ctx.renderer != nullptr);
     if (clip) {
         const Size s = contentSize();
         ctx.renderer->pushClipRect(

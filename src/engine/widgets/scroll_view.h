@@ -24,7 +24,6 @@ class ScrollView : public Widget {
         return make<ScrollView>(viewSize, direction);
     }
 
-    void setDirection(Direction d) { direction_ = d; }
     Direction direction() const { return direction_; }
     /// The view's size; the content keeps its top-left corner in place.
     void setContentSize(Size viewSize) override;
@@ -43,10 +42,7 @@ class ScrollView : public Widget {
     void setBounceEnabled(bool on) { options_.bounce = on; }
     bool isBounceEnabled() const { return options_.bounce; }
     void setInertiaEnabled(bool on) { options_.inertia = on; }
-    void setClippingEnabled(bool on) { clipping_ = on; }
-    bool isClippingEnabled() const { return clipping_; }
     void setScrollBarEnabled(bool on);
-    void setScrollBarColor(Color3B c);
 
     /// Moves the content by `delta` within its bounds (the mouse wheel): positive y brings up what lies
     /// below.
@@ -77,8 +73,6 @@ class ScrollView : public Widget {
   protected:
     /// The finger lifted after a drag; coasts by default.
     virtual void onDragEnded();
-    /// The content came to rest.
-    virtual void onMotionEnded() {}
     ScrollMotion& motion() { return motion_; }
     /// Places the content without touching the motion; keeps it within `bounds()` unless `free`.
     void moveContent(Vec2 p, bool free = false);
@@ -97,9 +91,7 @@ class ScrollView : public Widget {
     Direction direction_;
     ScrollMotion motion_;
     ScrollMotion::Options options_;
-    bool clipping_ = true;
     std::shared_ptr<ScrollBar> vBar_, hBar_;
-    Color3B barColor_{Color3B::kGray};
     std::function<void()> listener_;
 };
 

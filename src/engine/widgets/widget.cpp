@@ -17,7 +17,7 @@ bool Widget::hitTest(Vec2 world) const {
 bool visibleThroughClips(const Node& node, Vec2 world) {
     for (const Node* p = node.parent(); p; p = p->parent()) {
         const auto* view = dynamic_cast<const ScrollView*>(p);
-        if (view && view->isClippingEnabled() && !view->Node::hitTest(world)) return false;
+        if (view && !view->Node::hitTest(world)) return false;
     }
     return true;
 }

@@ -22,12 +22,6 @@ class Animation : public testing::ActionFixture {
         sprite_ = Sprite::create("orig.png");
         scene_->addChild(sprite_);
     }
-    SpriteFrame frameNamed(const std::string& name) {
-        Image image{2, 2, std::vector<uint8_t>(size_t{2} * 2 * 4, 255)};
-        auto texture = textures_->fromImage(image, 1);
-        return SpriteFrame{name, texture, {0, 0, 2, 2}};
-    }
-
     SpritePtr sprite_;
 };
 
@@ -46,16 +40,15 @@ TEST_F(Animation, ShowsFramesInOrderOnTheirFramesAndRestoresTheOriginal) {
     EXPECT_EQ(sprite_->numberOfRunningActions(), 0);
 }
 
-TEST_F(Animation, SheetFramesEndOnTheLastUnlessRestoredAndStopRestores) {
-    sprite_->runAction(act::animateFrames({frameNamed("a"), frameNamed("b")}, 0.1));
+TEST_F(Animation, EndsOnTheLastFrameUnlessRestoredAndStopRestores) {
+    sprite_->runAction(act::animate({"f0.png", "f1.png"}, 0.1));
     frames(12);
-    ASSERT_TRUE(sprite_->frame());
-    EXPECT_EQ(sprite_->frame()->name, "b");
+    EXPECT_EQ(sprite_->picture(), "f1.png");
 
     sprite_->setPicture("orig.png");
-    sprite_->runAction(act::animateFrames({frameNamed("a"), frameNamed("b")}, 0.1, 1, true));
+    sprite_->runAction(act::animate({"f0.png", "f1.png"}, 0.1, 1, true));
     frames(7);
-    EXPECT_EQ(sprite_->frame()->name, "b");
+    EXPECT_EQ(sprite_->picture(), "f1.png");
     sprite_->stopAllActions();
     EXPECT_EQ(sprite_->picture(), "orig.png");
 }

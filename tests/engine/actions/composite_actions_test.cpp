@@ -74,7 +74,7 @@ TEST_F(Composites, RepeatForeverOfAnInstantRunsOnceAFrame) {
 }
 
 TEST_F(Composites, TogetherIsDoneWhenTheLongestIs) {
-    node_->runAction(act::together(act::moveBy(0.5, {50, 0}), act::fadeTo(1, 0)));
+    node_->runAction(act::together(act::moveBy(0.5, {50, 0}), act::fadeOut(1)));
     frames(30);
     EXPECT_EQ(node_->position().x, 60);
     EXPECT_EQ(node_->numberOfRunningActions(), 1);
@@ -144,18 +144,6 @@ TEST_F(Composites, CompositeDestroyedByItsOwnCallbackTouchesNothingMore) {
     forever->step(1);
     EXPECT_EQ(forever, nullptr);
     EXPECT_EQ(rounds, 1);
-}
-
-TEST_F(Composites, CloneOfAHalfDoneActionRunsAfreshFromTheStart) {
-    int calls = 0;
-    Action* running = node_->runAction(
-        act::repeat(act::sequence(act::moveBy(0.25, {10, 0}), act::call([&] { ++calls; })), 2));
-    frames(15);
-    node_->runAction(running->clone());
-    frames(30);
-    EXPECT_EQ(calls, 4);
-    EXPECT_NEAR(node_->position().x, 10 + 40, 1e-3);
-    EXPECT_EQ(node_->numberOfRunningActions(), 0);
 }
 
 }  // namespace

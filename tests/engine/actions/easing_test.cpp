@@ -21,29 +21,15 @@ struct CurveCase {
 // Values worked out by hand from the textbook forms of the curves.
 const CurveCase kCurves[] = {
     {"In", [](double t) { return ease::in(t, 2); }, 0.5, 0.25},
-    {"Out", [](double t) { return ease::out(t, 2); }, 0.25, 0.5},
-    {"InOut", [](double t) { return ease::inOut(t, 2); }, 0.25, 0.125},
-    {"InOutSecondHalf", [](double t) { return ease::inOut(t, 2); }, 0.75, 0.875},
-    {"SineIn", ease::sineIn, 0.5, 1 - 0.70710678118654752},
-    {"SineOut", ease::sineOut, 0.5, 0.70710678118654752},
-    {"SineInOut", ease::sineInOut, 0.25, (1 - 0.70710678118654752) / 2},
-    {"ExponentialIn", ease::exponentialIn, 0.5, 1.0 / 32},
-    {"ExponentialOut", ease::exponentialOut, 0.5, 1 - 1.0 / 32},
     {"BackIn", ease::backIn, 0.5, 0.25 * (2.70158 * 0.5 - 1.70158)},
     {"BackOut", ease::backOut, 0.5, 1 + 0.25 * (1.70158 - 2.70158 * 0.5)},
     {"BackInOut", ease::backInOut, 0.25, 0.125 * (0.5 * (1 + 1.70158 * 1.525) - 1.70158 * 1.525)},
     {"BounceOut", ease::bounceOut, 0.5, 0.765625},
-    {"BounceIn", ease::bounceIn, 0.5, 0.234375},
-    {"BounceInOut", ease::bounceInOut, 0.25, 0.1171875},
-    {"ElasticIn", [](double t) { return ease::elasticIn(t); }, 0.5, -1.0 / 64},
-    {"ElasticOut", [](double t) { return ease::elasticOut(t); }, 0.5, 1 + 1.0 / 64},
-    {"QuadraticIn", ease::quadraticIn, 0.5, 0.25},
-    {"QuadraticOut", ease::quadraticOut, 0.5, 0.75},
-    {"QuadraticInOut", ease::quadraticInOut, 0.25, 0.125},
-    {"CubicIn", ease::cubicIn, 0.5, 0.125},
-    {"CubicOut", ease::cubicOut, 0.5, 0.875},
-    {"CubicInOut", ease::cubicInOut, 0.25, 0.0625},
 };
+
+void PrintTo(const CurveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Curves : public ::testing::TestWithParam<CurveCase> {};
 
@@ -73,10 +59,9 @@ TEST_F(EasedActions, BackOutOvershootsThenLandsExactlyOnTarget) {
 
 TEST_F(EasedActions, EasedSequenceKeepsItsCallForTheEnd) {
     int calls = 0;
-    node_->runAction(
-        act::easeExponentialOut(act::sequence(act::moveBy(0.5, {100, 0}), act::call([&] { ++calls; }))));
+    node_->runAction(act::easeIn(act::sequence(act::moveBy(0.5, {100, 0}), act::call([&] { ++calls; })), 2));
     frames(15);
-    EXPECT_NEAR(node_->position().x, 10 + 100 * (1 - 1.0 / 32), 1e-3);
+    EXPECT_NEAR(node_->position().x, 10 + 100 * 0.25, 1e-3);
     EXPECT_EQ(calls, 0);
     frames(15);
     EXPECT_EQ(calls, 1);

@@ -69,8 +69,6 @@ const PlainCase kCases[] = {
     {"ScaleToZero", [] { return act::scaleTo(0.5, 0); }, 30, scaleX, 0},
     {"ScaleToHalfway", [] { return act::scaleTo(0.5, 2); }, 15, scaleX, 1.5f},
     {"ScaleToXY", [] { return act::scaleTo(0.5, 2, 3); }, 30, scaleY, 3},
-    {"ScaleByMultiplies", [] { return act::scaleBy(0.5, 3); }, 30, scaleX, 1.5f,
-     [](Node& n) { n.setScale(0.5f); }},
     {"RotateByHalfway", [] { return act::rotateBy(0.5, 90); }, 15, rotation, 45},
     {"RotateToTurnsTheShortWay", [] { return act::rotateTo(0.5, 350); }, 15, rotation, -5},
     {"RotateToEndsOnTarget", [] { return act::rotateTo(0.5, 350); }, 30, rotation, 350},
@@ -94,11 +92,9 @@ const PlainCase kCases[] = {
          return act::jumpTo(0.5, {0.1f, 0}, 30, 2);
      },
      30, x, 0.1f},
-    {"FadeToRounds", [] { return act::fadeTo(0.5, 0); }, 10, opacity, 170},
+    {"FadeOutRounds", [] { return act::fadeOut(0.5); }, 10, opacity, 170},
     {"FadeOutEnd", [] { return act::fadeOut(0.5); }, 30, opacity, 0},
-    {"FadeInEnd", [] { return act::fadeIn(0.5); }, 30, opacity, 255, [](Node& n) { n.setOpacity(0); }},
     {"TintToRounds", [] { return act::tintTo(0.5, Color3B::kBlack); }, 10, red, 170},
-    {"TintByClamps", [] { return act::tintBy(0.5, -300, 0, 0); }, 30, red, 0},
     {"DelayLeavesNodeAlone", [] { return act::delay(0.5); }, 30, x, 10},
     {"Place",
      [] {
@@ -107,14 +103,15 @@ const PlainCase kCases[] = {
      1, y, 6},
     {"Hide", [] { return act::hide(); }, 1, visible, 0},
     {"Show", [] { return act::show(); }, 1, visible, 1, [](Node& n) { n.setVisible(false); }},
-    {"ToggleVisibility", [] { return act::toggleVisibility(); }, 1, visible, 0},
     {"RemoveSelf", [] { return act::removeSelf(); }, 1, attached, 0},
-    {"CatmullRomCurvesOutward", [] { return act::catmullRomTo(1, kBend); }, 15, y, -6.25f},
-    {"CatmullRomMidCurve", [] { return act::catmullRomTo(1, kBend); }, 15, x, 50},
+    {"CatmullRomCurvesOutward", [] { return act::cardinalSplineTo(1, kBend, 0); }, 15, y, -6.25f},
+    {"CatmullRomMidCurve", [] { return act::cardinalSplineTo(1, kBend, 0); }, 15, x, 50},
     {"TightSplineRunsStraight", [] { return act::cardinalSplineTo(1, kBend, 1); }, 45, y, 50},
-    {"CatmullRomByEnd", [] { return act::catmullRomBy(1, kBend); }, 60, y, 20 + 100},
-    {"CardinalSplineByEnd", [] { return act::cardinalSplineBy(1, kBend, 0.5f); }, 60, x, 10 + 100},
 };
+
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlainActions : public ActionFixture, public ::testing::WithParamInterface<PlainCase> {};
 

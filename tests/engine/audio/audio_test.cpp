@@ -47,6 +47,10 @@ void writeWav(const fs::path& path, double seconds) {
 
 enum class Output { Device, Silent };
 
+void PrintTo(Output output, std::ostream* os) {
+    *os << (output == Output::Device ? "dummy device" : "silent");
+}
+
 class AudioTest : public ::testing::TestWithParam<Output> {
   protected:
     void SetUp() override {
@@ -97,7 +101,7 @@ TEST_P(AudioTest, MusicStateFollowsPlayPauseResumeStop) {
 }
 
 TEST_P(AudioTest, MissingFilesAreReportedThroughFilesAndPlayNothing) {
-    EXPECT_EQ(audio_->playEffect("gone.wav"), 0u);
+    EXPECT_FALSE(audio_->playEffect("gone.wav"));
     audio_->playMusic("gone.ogg", true);
     EXPECT_FALSE(audio_->isMusicPlaying());
     EXPECT_EQ(files_->missing(), (std::set<std::string>{"gone.wav", "gone.ogg"}));
@@ -105,14 +109,13 @@ TEST_P(AudioTest, MissingFilesAreReportedThroughFilesAndPlayNothing) {
 }
 
 TEST_P(AudioTest, EffectIsReadOnceAndServedFromMemoryAfterwards) {
-    audio_->preloadEffect("click.wav");
+    audio_->playEffect("click.wav");
     fs::remove(dir_ / "assets" / "click.wav");
-    const Audio::EffectId id = audio_->playEffect("click.wav", true);
+    EXPECT_EQ(audio_->playEffect("click.wav", true), device());
     EXPECT_TRUE(files_->missing().empty());
-    EXPECT_EQ(id != 0, device());
     if (device()) {
-        EXPECT_EQ(Mix_Playing(-1), 1);
-        audio_->stopEffect(id);
+        EXPECT_GE(Mix_Playing(-1), 1);
+        audio_->stopAllEffects();
         EXPECT_EQ(Mix_Playing(-1), 0);
     }
 }

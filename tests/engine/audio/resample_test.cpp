@@ -10,6 +10,10 @@ struct ResampleCase {
     std::vector<int16_t> expected;
 };
 
+void PrintTo(const ResampleCase& c, std::ostream* os) {
+    *os << "pitch " << c.pitch;
+}
+
 class Resample : public ::testing::TestWithParam<ResampleCase> {};
 
 // Four stereo frames, the right channel the left one negated.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kKeysPerCommit = 20;
 
-// Each commit moves every key to the next generation together; "odd" exists in odd generations.
+// Each commit moves every key to the next generation together; "odd" says whether the generation is odd.
 // After each commit returns, the generation goes down the pipe.
 [[noreturn]] void writeGenerations(const std::filesystem::path& path, int reportFd) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -28,11 +28,7 @@ constexpr int kKeysPerCommit = 20;
         for (int k = 0; k < kKeysPerCommit; ++k) {
             store.set("key" + std::to_string(k), value + std::string(static_cast<size_t>(k) * 10, '.'));
         }
-        if (generation % 2 == 1) {
-            store.set("odd", value);
-        } else {
-            store.erase("odd");
-        }
+        store.set("odd", generation % 2 == 1 ? "yes" : "no");
         store.set("generation", value);
         if (!store.commit()) ::_exit(3);
         if (::write(reportFd, &generation, sizeof generation) != sizeof generation) ::_exit(4);
@@ -86,7 +82,7 @@ TEST(KeyValueStoreKill, ReopenedStoreHoldsOneCommittedStateNoEarlierThanTheLastR
                       value + std::string(static_cast<size_t>(k) * 10, '.'))
                 << "round " << round;
         }
-        EXPECT_EQ(store.get("odd").has_value(), generation % 2 == 1) << "round " << round;
+        EXPECT_EQ(store.get("odd"), generation % 2 == 1 ? "yes" : "no") << "round " << round;
         lastReported = generation;
     }
 }

@@ -46,16 +46,16 @@ TEST(Plist, ReadsEveryKindFromADocument) {
     const auto root = parse(xml, &error);
     ASSERT_TRUE(root) << error;
     EXPECT_EQ(root->getDict("frames").getDict("c_red.png").getString("frame"), "{{2,2},{49,49}}");
-    EXPECT_EQ(root->getDict("frames").getDict("c_red.png").getBool("rotated", true), false);
+    EXPECT_EQ(*root->getDict("frames").getDict("c_red.png").find("rotated"), Value(false));
     EXPECT_EQ(root->getInteger("count"), -42);
     EXPECT_EQ(root->getNumber("scale"), 0.5);
-    EXPECT_EQ(root->getArray("list"), (Array{true, "a & b", "<raw>"}));
+    EXPECT_EQ(*root->find("list"), Value(Array{true, "a & b", "<raw>"}));
     EXPECT_EQ(root->getString("space"), " ");
     EXPECT_EQ(*root->find("blob"), Value(Data{0, 1, 2, 255}));
     EXPECT_EQ(*root->find("when"), Value(Date{"2024-01-02T03:04:05Z"}));
 }
 
-TEST(Plist, GettersReadNumbersAndFlagsStoredAsTextAndFallBackOtherwise) {
+TEST(Plist, GettersReadNumbersStoredAsTextAndFallBackOtherwise) {
     const Value dict(Dict{{"text12", "12.5"},
                           {"hex", " 0x1F "},
                           {"int", 7},
@@ -69,23 +69,20 @@ TEST(Plist, GettersReadNumbersAndFlagsStoredAsTextAndFallBackOtherwise) {
         std::string key;
         double number;
         int64_t integer;
-        bool flag;
         std::string text;
     };
-    // Fallbacks: number -1, integer -1, flag false, text "?".
+    // Fallbacks: number -1, integer -1, text "?".
     const std::vector<Case> cases = {
-        {"text12", 12.5, 12, true, "12.5"}, {"hex", 31, 31, true, " 0x1F "}, {"int", 7, 7, true, "7"},
-        {"real", -2.75, -2, true, "-2.75"}, {"yes", -1, -1, true, "YES"},    {"zero", 0, 0, false, "0"},
-        {"word", -1, -1, false, "12abc"},   {"flag", 1, 1, true, "true"},    {"list", -1, -1, false, "?"},
-        {"absent", -1, -1, false, "?"},
+        {"text12", 12.5, 12, "12.5"}, {"hex", 31, 31, " 0x1F "}, {"int", 7, 7, "7"},
+        {"real", -2.75, -2, "-2.75"}, {"yes", -1, -1, "YES"},    {"zero", 0, 0, "0"},
+        {"word", -1, -1, "12abc"},    {"flag", 1, 1, "true"},    {"list", -1, -1, "?"},
+        {"absent", -1, -1, "?"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dict.getNumber(c.key, -1), c.number) << c.key;
         EXPECT_EQ(dict.getInteger(c.key, -1), c.integer) << c.key;
-        EXPECT_EQ(dict.getBool(c.key, false), c.flag) << c.key;
         EXPECT_EQ(dict.getString(c.key, "?"), c.text) << c.key;
     }
-    EXPECT_TRUE(dict.getArray("int").empty());
     EXPECT_EQ(dict.getDict("list").getString("x", "d"), "d");
     EXPECT_EQ(Value("not a dict").getString("x", "d"), "d");
 }

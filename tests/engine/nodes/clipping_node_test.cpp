@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 using testing::EngineFixture;
+using testing::Picture;
 using testing::Pixels;
 using ClippingNodeTest = EngineFixture;
 
@@ -23,7 +24,7 @@ constexpr Color4B kRed{255, 0, 0, 255};
 /// A red square of 100 x 100 seen through a dot of radius 40 at its centre.
 ClippingNodePtr redSquareThroughDot() {
     auto dot = DrawNode::create();
-    dot->drawDot({50, 50}, 40, {255, 255, 255, 255});
+    dot->drawPolygon(testing::circleOutline({50, 50}, 40), {255, 255, 255, 255});
     auto clip = ClippingNode::create(dot);
     clip->addChild(Node::make<LayerColor>(kRed, Size{100, 100}));
     return clip;
@@ -33,13 +34,13 @@ TEST_F(ClippingNodeTest, ShowsChildrenOnlyInsideTheStencilWithSmoothEdges) {
     auto clip = redSquareThroughDot();
     auto holder = Node::make<Node>();
     holder->addChild(clip);
-    auto picture = RenderTexture::create({200, 100});
+    Picture picture({200, 100});
     // The second place shows that the offscreen pictures kept from the first frame follow the node.
     for (float x : {0.0f, 97.3f}) {
         SCOPED_TRACE(x);
         clip->setPosition(x, 0);
-        picture->render(*holder);
-        const Pixels pixels(*picture, sdl_);
+        picture.render(*holder);
+        const Pixels pixels(picture, sdl_);
         EXPECT_EQ(pixels.at(x + 50, 50), kRed);
         EXPECT_EQ(pixels.at(x + 3, 3).a, 0);  // a corner of the square, outside the dot
         EXPECT_EQ(pixels.at(x + 97, 97).a, 0);
@@ -63,12 +64,11 @@ TEST_F(ClippingNodeTest, SpriteStencilClipsByItsAlpha) {
     mask->setPosition(30, 30);
     mask->setScale(2);  // covers 10..50 each way
     auto clip = ClippingNode::create(mask);
-    clip->setAlphaThreshold(0.05f);
     clip->addChild(Node::make<LayerColor>(kRed, Size{60, 60}));
-    auto picture = RenderTexture::create({60, 60});
-    picture->render(*clip);
+    Picture picture({60, 60});
+    picture.render(*clip);
 
-    const Pixels pixels(*picture, sdl_);
+    const Pixels pixels(picture, sdl_);
     EXPECT_EQ(pixels.at(20, 30), kRed);
     EXPECT_EQ(pixels.at(40, 30).a, 0);  // under the transparent half
     EXPECT_EQ(pixels.at(5, 30).a, 0);   // beside the stencil
@@ -79,30 +79,30 @@ TEST_F(ClippingNodeTest, SpriteStencilClipsByItsAlpha) {
 TEST_F(ClippingNodeTest, KeepsItsOffscreenPictureUntilWhatItShowsChanges) {
     auto clip = redSquareThroughDot();
     auto square = clip->children().front();
-    auto picture = RenderTexture::create({100, 100});
+    Picture picture({100, 100});
     RenderTrace trace;
     const auto render = [&] {
         trace.reset();
         renderer_->setTrace(&trace);
-        picture->render(*clip);
+        picture.render(*clip);
         renderer_->setTrace(nullptr);
         return std::count_if(trace.ops.begin(), trace.ops.end(),
                              [](const RenderTrace::Op& op) { return op.kind == RenderTrace::Kind::Target; });
     };
     const auto drawnFresh = render();
     EXPECT_LT(render(), drawnFresh) << "nothing changed";
-    EXPECT_EQ(Pixels(*picture, sdl_).at(50, 50), kRed);
+    EXPECT_EQ(Pixels(picture, sdl_).at(50, 50), kRed);
 
     square->setColor({0, 0, 255});
     EXPECT_EQ(render(), drawnFresh);
-    EXPECT_EQ(Pixels(*picture, sdl_).at(50, 50), Color4B(0, 0, 255, 255));
-    EXPECT_EQ(Pixels(*picture, sdl_).at(3, 3).a, 0);
+    EXPECT_EQ(Pixels(picture, sdl_).at(50, 50), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(Pixels(picture, sdl_).at(3, 3).a, 0);
     EXPECT_LT(render(), drawnFresh);
 
     clip->stencil()->setScale(0.5f);  // about its own corner: the dot moves down and to the left
     EXPECT_EQ(render(), drawnFresh);
-    EXPECT_EQ(Pixels(*picture, sdl_).at(50, 50).a, 0);
-    EXPECT_EQ(Pixels(*picture, sdl_).at(25, 25), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(Pixels(picture, sdl_).at(50, 50).a, 0);
+    EXPECT_EQ(Pixels(picture, sdl_).at(25, 25), Color4B(0, 0, 255, 255));
 }
 
 }  // namespace

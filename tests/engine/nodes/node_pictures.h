@@ -1,15 +1,22 @@
 #pragma once
-// Pictures for node tests: PNG files written into the test's asset folder, and what a render texture holds.
+// Pictures for node tests: PNG files written into the test's asset folder, node trees drawn offscreen, and
+// the pixels of what was drawn.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/core/director.h"
 #include "engine/core/geometry.h"
-#include "engine/nodes/render_texture.h"
+#include "engine/core/node.h"
+#include "engine/render/render_context.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 namespace engine::testing {
@@ -33,14 +40,49 @@ inline void writeSolidPicture(const std::filesystem::path& assets, const std::st
     writePicture(assets, name, width, height, [&](int, int) { return colour; });
 }
 
-/// What a render texture holds, straight alpha, addressed in design units from its bottom left.
+/// A polygon close to the circle, for round shapes and stencils.
+inline std::vector<Vec2> circleOutline(Vec2 centre, float radius, int corners = 64) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < corners; ++i) {
+        const double a = 2 * std::numbers::pi * i / corners;
+        out.emplace_back(centre.x + radius * static_cast<float>(std::cos(a)),
+                         centre.y + radius * static_cast<float>(std::sin(a)));
+    }
+    return out;
+}
+
+/// An offscreen picture of `size` design units at the screen's sharpness (or `pixelsPerUnit`), starting
+/// out transparent. Design point (x, y) of a drawn tree lands at (x, y) of the picture.
+class Picture {
+  public:
+    explicit Picture(Size size, float pixelsPerUnit = 0)
+        : renderer_(Director::instance().renderer()),
+          target_(renderer_->sdl(), {0, 0, size.width, size.height},
+                  pixelsPerUnit > 0 ? pixelsPerUnit : renderer_->pixelsPerUnit()) {}
+
+    /// Draws `node` and its children into the picture, the node placed by its own position in it.
+    void render(Node& node) {
+        renderer_->pushTarget(target_);
+        RenderContext ctx;
+        ctx.renderer = renderer_;
+        node.visit(ctx);
+        renderer_->popTarget();
+    }
+    const RenderTarget& target() const { return target_; }
+
+  private:
+    Renderer* renderer_;
+    RenderTarget target_;
+};
+
+/// What a picture holds, straight alpha, addressed in design units from its bottom left.
 class Pixels {
   public:
-    Pixels(const RenderTexture& texture, SDL_Renderer* renderer)
-        : rgba_(texture.target().texture()->readPixels(renderer)),
-          width_(texture.target().texture()->pixelWidth()),
-          height_(texture.target().texture()->pixelHeight()),
-          ppu_(texture.target().pixelsPerUnit()) {}
+    Pixels(const Picture& picture, SDL_Renderer* renderer)
+        : rgba_(picture.target().texture()->readPixels(renderer)),
+          width_(picture.target().texture()->pixelWidth()),
+          height_(picture.target().texture()->pixelHeight()),
+          ppu_(picture.target().pixelsPerUnit()) {}
 
     /// The pixel that holds design point (x, y).
     Color4B at(float x, float y) const {

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 using testing::EngineFixture;
+using testing::Picture;
 using testing::Pixels;
 using ParticleSystemTest = EngineFixture;
 
@@ -33,10 +34,9 @@ std::string plistWith(const std::string& entries) {
     return R"(<?xml version="1.0"?><plist version="1.0"><dict>)" + entries + "</dict></plist>";
 }
 
-TEST_F(ParticleSystemTest, BurstGrowsWhileEmittingThenDiesAndLeaves) {
+TEST_F(ParticleSystemTest, BurstGrowsWhileEmittingThenDies) {
     auto scene = Node::make<Scene>();
     auto burst = Node::make<ParticleSystem>(shortBurst());
-    burst->setAutoRemoveOnFinish(true);
     scene->addChild(burst);
     director().runWithScene(scene);
 
@@ -52,10 +52,8 @@ TEST_F(ParticleSystemTest, BurstGrowsWhileEmittingThenDiesAndLeaves) {
     frames(20);  // 0.6 s: the first born have died
     EXPECT_GT(burst->particleCount(), 0);
     EXPECT_LT(burst->particleCount(), previous);
-    EXPECT_EQ(burst->parent(), scene.get());
     frames(20);
     EXPECT_EQ(burst->particleCount(), 0);
-    EXPECT_EQ(burst->parent(), nullptr);
 }
 
 TEST_F(ParticleSystemTest, EndlessSystemKeepsItsMaximumAliveAndResetStartsAgain) {
@@ -169,11 +167,11 @@ TEST_F(ParticleSystemTest, FreeParticlesStayWhereTheyWereBornGroupedOnesFollowIn
         ASSERT_EQ(system->particleCount(), 2);
         system->setPosition(60, 20);
 
-        auto picture = RenderTexture::create({80, 40});
+        Picture picture({80, 40});
         renderer_->resetCounters();
-        picture->render(*holder);
+        picture.render(*holder);
         EXPECT_EQ(renderer_->drawCalls(), 1);
-        const Pixels pixels(*picture, sdl_);
+        const Pixels pixels(picture, sdl_);
         EXPECT_EQ(pixels.at(20, 20).a, free ? 255 : 0);
         EXPECT_EQ(pixels.at(60, 20).a, free ? 0 : 255);
     }
@@ -203,9 +201,9 @@ TEST_F(ParticleSystemTest, AdditiveParticlesAddTheirColourOnceWeightedByAlpha) {
         holder->addChild(system);
         system->update(0.6f);
         ASSERT_EQ(system->particleCount(), 1);
-        auto picture = RenderTexture::create({20, 20});
-        picture->render(*holder);
-        EXPECT_NEAR(Pixels(*picture, sdl_).at(10, 10).r, 128, 3);
+        Picture picture({20, 20});
+        picture.render(*holder);
+        EXPECT_NEAR(Pixels(picture, sdl_).at(10, 10).r, 128, 3);
     }
 }
 
@@ -228,9 +226,9 @@ TEST_F(ParticleSystemTest, ANewPictureDrawsTheParticlesAndAnUnknownNameKeepsTheO
         SCOPED_TRACE(name);
         system->setTexture(name);
         EXPECT_EQ(system->description().texture, "blue.png");
-        auto picture = RenderTexture::create({20, 20});
-        picture->render(*holder);
-        const auto pixel = Pixels(*picture, sdl_).at(10, 10);
+        Picture picture({20, 20});
+        picture.render(*holder);
+        const auto pixel = Pixels(picture, sdl_).at(10, 10);
         EXPECT_EQ(pixel.r, 0);
         EXPECT_EQ(pixel.b, 255);
     }

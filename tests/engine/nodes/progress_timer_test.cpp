@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 using testing::EngineFixture;
+using testing::Picture;
 using testing::Pixels;
 
 class ProgressTimerTest : public EngineFixture {
@@ -58,9 +59,9 @@ TEST_F(ProgressTimerTest, ShowsTheSweptOrGrownPartOfThePicture) {
         progress->setPosition(20, 20);
         auto holder = Node::make<Node>();
         holder->addChild(progress);
-        auto picture = RenderTexture::create({40, 40});
-        picture->render(*holder);
-        const Pixels pixels(*picture, sdl_);
+        Picture picture({40, 40});
+        picture.render(*holder);
+        const Pixels pixels(picture, sdl_);
         for (size_t q = 0; q < 4; ++q) {
             EXPECT_EQ(pixels.at(quarters[q].x, quarters[q].y).a, c.shown[q] ? 255 : 0) << q;
         }
@@ -80,14 +81,14 @@ TEST_F(ProgressTimerTest, RadialSweepEndsWhereTheHandPoints) {
     EXPECT_EQ(progress->percentage(), 100);
 }
 
-TEST_F(ProgressTimerTest, ProgressActionsEndExactlyOnTheirTarget) {
+TEST_F(ProgressTimerTest, ProgressActionEndsExactlyOnItsTarget) {
     auto scene = Node::make<Scene>();
     auto progress = timer();
     progress->setPercentage(10);
     scene->addChild(progress);
     director().runWithScene(scene);
 
-    progress->runAction(std::make_unique<ProgressTo>(0.5, 70));
+    progress->runAction(std::make_unique<ProgressFromTo>(0.5, 10, 70));
     frames(15);
     EXPECT_NEAR(progress->percentage(), 40, 0.01);
     frames(15);

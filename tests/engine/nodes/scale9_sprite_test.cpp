@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 using testing::EngineFixture;
+using testing::Picture;
 using testing::Pixels;
 
 class Scale9SpriteTest : public EngineFixture {
@@ -73,12 +74,12 @@ TEST_F(Scale9SpriteTest, FillsItsStretchedBoxInOneDrawCall) {
     nine->setPosition(50, 50);
     auto holder = Node::make<Node>();
     holder->addChild(nine);
-    auto picture = RenderTexture::create({100, 100});
+    Picture picture({100, 100});
     renderer_->resetCounters();
-    picture->render(*holder);
+    picture.render(*holder);
     EXPECT_EQ(renderer_->drawCalls(), 1);
 
-    const Pixels pixels(*picture, sdl_);
+    const Pixels pixels(picture, sdl_);
     for (Vec2 inside : {Vec2{11, 31}, Vec2{89, 69}, Vec2{50, 50}}) {
         EXPECT_EQ(pixels.at(inside.x, inside.y).a, 255);
     }

@@ -63,8 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
         TouchCase{"LeftAndCameBack", [](Button&, Node&) {}, {kInside, kOutside, kInside}, 1, false},
         TouchCase{"BeganOutside", [](Button&, Node&) {}, {kOutside, kInside, kInside}, 0, true},
         TouchCase{"Disabled", [](Button& b, Node&) { b.setEnabled(false); }, {kInside, kInside}, 0, true},
-        TouchCase{
-            "DimStillWorks", [](Button& b, Node&) { b.setBright(false); }, {kInside, kInside}, 1, false},
         TouchCase{"Transparent", [](Button& b, Node&) { b.setOpacity(0); }, {kInside, kInside}, 1, false},
         TouchCase{"Hidden", [](Button& b, Node&) { b.setVisible(false); }, {kInside, kInside}, 0, true},
         TouchCase{"ScaledToZero", [](Button& b, Node&) { b.setScale(0); }, {kInside, kInside}, 0, true},
@@ -108,7 +106,7 @@ TEST_F(ButtonLook, PressedPictureShowsZoomedWhileTheFingerIsOnIt) {
     director().touchEnded({400, 300});
 }
 
-TEST_F(ButtonLook, DisabledPictureShowsWhenDisabledOrDim) {
+TEST_F(ButtonLook, DisabledPictureShowsWhileDisabled) {
     auto button = Button::create(picture("n.png", 10, 10), "", picture("d.png", 10, 10));
     const auto visiblePicture = [&] {
         for (Node* pic : button->children().front()->sortedChildren()) {
@@ -120,8 +118,7 @@ TEST_F(ButtonLook, DisabledPictureShowsWhenDisabledOrDim) {
     button->setEnabled(false);
     EXPECT_EQ(visiblePicture(), "d.png");
     button->setEnabled(true);
-    button->setBright(false);
-    EXPECT_EQ(visiblePicture(), "d.png");
+    EXPECT_EQ(visiblePicture(), "n.png");
 }
 
 TEST_F(ButtonLook, PicturesAndTitleFollowTheButtonsTintAndOpacity) {

@@ -42,7 +42,6 @@ struct TypingCase {
     size_t maxLength;
     std::vector<std::string> typed;
     std::string expected;
-    int changes;
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) {
@@ -55,17 +54,11 @@ TEST_P(EditBoxTyping, KeepsWhatTheModeAndLengthAllow) {
     const TypingCase& c = GetParam();
     first().setInputMode(c.mode);
     first().setMaxLength(c.maxLength);
-    int changes = 0;
-    first().onChanged([&](const std::string& text) {
-        ++changes;
-        EXPECT_EQ(text, first().text());
-    });
     tap(kFirstBox);
     ASSERT_TRUE(first().isEditing());
     for (const auto& t : c.typed) director().textTyped(t);
     EXPECT_EQ(first().text(), c.expected);
     EXPECT_EQ(first().label()->look().text, c.expected);
-    EXPECT_EQ(changes, c.changes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,9 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                    EditBox::InputMode::Any,
                    4,
                    {kNamaste, "x"},
-                   "\u0928\u092E\u0938\u094D",
-                   1},
-        TypingCase{"LimitAcrossTypings", EditBox::InputMode::Any, 3, {"ab", "cd", "e"}, "abc", 2},
+                   "\u0928\u092E\u0938\u094D"},
+        TypingCase{"LimitAcrossTypings", EditBox::InputMode::Any, 3, {"ab", "cd", "e"}, "abc"},
         TypingCase{"NumericTakesOnlyDigits",
                    EditBox::InputMode::Numeric,
                    0,
@@ -85,15 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "\u0969"
                     "4",
                     " 5", "x"},
-                   "1245",
-                   3},
-        TypingCase{"OneLineWithoutControls", EditBox::InputMode::Any, 0, {"a\nb\tc\x7F"}, "abc", 1},
-        TypingCase{"IllFormedBytesAreReplaced", EditBox::InputMode::Any, 0, {"x\xFFy"}, "x\uFFFDy", 1}),
+                   "1245"},
+        TypingCase{"OneLineWithoutControls", EditBox::InputMode::Any, 0, {"a\nb\tc\x7F"}, "abc"},
+        TypingCase{"IllFormedBytesAreReplaced", EditBox::InputMode::Any, 0, {"x\xFFy"}, "x\uFFFDy"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct BackspaceCase {
     std::string before, after;
 };
+
+void PrintTo(const BackspaceCase& c, std::ostream* os) {
+    *os << '"' << c.before << "\" to \"" << c.after << '"';
+}
 
 class EditBoxBackspace : public EditBoxTest, public ::testing::WithParamInterface<BackspaceCase> {};
 
@@ -112,9 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Characters, EditBoxBackspace,
 TEST_F(EditBoxTest, KeysAndTextGoOnlyToTheFocusedBox) {
     std::vector<Key> heard;
     director().addKeyListener(scene.get(), [&](Key k) { heard.push_back(k); });
-    std::vector<std::string> events;
-    first().onEnded([&] { events.emplace_back("first ended"); });
-    second().onBegan([&] { events.emplace_back("second began"); });
 
     tap(kFirstBox);
     director().textTyped("12");
@@ -129,22 +121,17 @@ TEST_F(EditBoxTest, KeysAndTextGoOnlyToTheFocusedBox) {
     director().textTyped("z");
     EXPECT_EQ(first().text(), "1");
     EXPECT_EQ(second().text(), "z");
-    EXPECT_EQ(events, (std::vector<std::string>{"second began", "first ended"}));
 }
 
-TEST_F(EditBoxTest, EnterReturnsAndEndsThenKeysGoBackToTheScene) {
-    std::vector<std::string> events;
-    first().onBegan([&] { events.emplace_back("began"); });
-    first().onReturned([&] { events.emplace_back("returned"); });
-    first().onEnded([&] { events.emplace_back("ended"); });
+TEST_F(EditBoxTest, EnterEndsEditingThenKeysGoBackToTheScene) {
     std::vector<Key> heard;
     director().addKeyListener(scene.get(), [&](Key k) { heard.push_back(k); });
 
     tap(kFirstBox);
+    ASSERT_TRUE(first().isEditing());
     director().keyReleased(Key::Enter);
     EXPECT_FALSE(first().isEditing());
     EXPECT_EQ(director().keyboardFocus(), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"began", "returned", "ended"}));
     director().keyReleased(Key::Backspace);
     EXPECT_EQ(heard, std::vector<Key>{Key::Backspace});
 }
@@ -178,21 +165,6 @@ TEST_F(EditBoxTest, PlaceholderShowsOnlyWhileEmpty) {
     EXPECT_EQ(first().label()->look().text, "Asha");
     first().setText("");
     EXPECT_EQ(first().label()->look().text, "Your name");
-}
-
-TEST_F(EditBoxTest, PasteInsertsTheClipboardWithinTheLimit) {
-    Director::destroy();
-    PlatformHooks hooks;
-    hooks.clipboardText = [] { return "\u0928\u092E\u0938\u094D\u0924\u0947 ji"; };
-    Director::create(renderer_.get(), textures_.get(), files_.get(), nullptr, hooks);
-    auto fresh = Node::make<Scene>();
-    auto box = EditBox::create({200, 40});
-    box->setMaxLength(5);
-    box->setText("a");
-    fresh->addChild(box);
-    director().runWithScene(fresh);
-    box->paste();
-    EXPECT_EQ(box->text(), "a\u0928\u092E\u0938\u094D");
 }
 
 }  // namespace

@@ -201,7 +201,9 @@ TEST_F(LabelTest, SettingWhatItAlreadyShowsDoesNotDrawTheTextAgain) {
         [](Label& l) {
             l.enableOutline({0, 0, 0, 255}, 3);
         },
-        [](Label& l) { l.disableShadow(); },
+        [](Label& l) {
+            l.enableShadow({0, 0, 0, 128}, {4, -4});
+        },
         [](Label& l) { l.setFontSize(28); },
     };
     for (const auto& change : changes) {

@@ -78,14 +78,9 @@ TEST_F(ListViewTest, ContentGrowsWithTheItemsAndKeepsThemInOrder) {
     EXPECT_FLOAT_EQ(list->item(0)->boundingBox().maxY(), list->innerContainerSize().height - 7);
     EXPECT_FLOAT_EQ(list->item(1)->boundingBox().maxY(), list->innerContainerSize().height - 7 - 20 - 10);
 
-    Node* third = list->item(2);
-    list->removeItem(0);
-    EXPECT_EQ(list->item(1), third);
-    EXPECT_EQ(first->parent(), nullptr);
-    EXPECT_FLOAT_EQ(list->innerContainerSize().height, 458);
-
     list->removeAllItems();
     EXPECT_TRUE(list->items().empty());
+    EXPECT_EQ(first->parent(), nullptr);
     EXPECT_TRUE(list->container()->children().empty());
     EXPECT_EQ(list->innerContainerSize(), Size(200, 300));
 }

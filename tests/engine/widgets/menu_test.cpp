@@ -81,22 +81,5 @@ TEST_F(MenuTest, TouchesOnDisabledItemsOrBesideTheItemsPassThrough) {
     EXPECT_EQ(used, std::vector<int>{1});
 }
 
-TEST_F(MenuTest, ToggleShowsTheNextItemBeforeCallingBack) {
-    auto on = MenuItemLabel::create(Label::create("On", "Dosis", 30));
-    auto off = MenuItemLabel::create(Label::create("Off", "Dosis", 30));
-    std::vector<size_t> seen;
-    auto toggle = MenuItemToggle::create({on, off}, [&](Node* sender) {
-        seen.push_back(dynamic_cast<MenuItemToggle&>(*sender).selectedIndex());
-    });
-    toggle->setPosition(350, 400);  // the menu stands at (50, 0)
-    menu->addItem(toggle);
-    tap({400, 400});
-    EXPECT_TRUE(off->isVisible());
-    EXPECT_FALSE(on->isVisible());
-    tap({400, 400});
-    EXPECT_EQ(seen, (std::vector<size_t>{1, 0}));
-    EXPECT_TRUE(on->isVisible());
-}
-
 }  // namespace
 }  // namespace engine

@@ -39,7 +39,6 @@ class PageSnap : public WidgetFixture, public ::testing::WithParamInterface<Page
             page->setContentSize(c.page);
             pages->addPage(page);
         }
-        pages->setPageChangedCallback([this](size_t i) { reported.push_back(i); });
         scene->addChild(pages);
     }
 
@@ -64,7 +63,6 @@ class PageSnap : public WidgetFixture, public ::testing::WithParamInterface<Page
     }
 
     PageViewPtr pages;
-    std::vector<size_t> reported;
 };
 
 TEST_P(PageSnap, EveryPageComesToRestInTheMiddle) {
@@ -74,7 +72,6 @@ TEST_P(PageSnap, EveryPageComesToRestInTheMiddle) {
         frames(30);
         expectCentred(i);
     }
-    EXPECT_EQ(reported, (std::vector<size_t>{3, 1, 2, 0}));
 }
 
 TEST_P(PageSnap, ADragSnapsToTheNearestPageAndAFlickTurnsOne) {
@@ -88,7 +85,6 @@ TEST_P(PageSnap, ADragSnapsToTheNearestPageAndAFlickTurnsOne) {
     drag(kViewCentre, kViewCentre + Vec2{40, 0}, 2);
     frames(60);
     expectCentred(1);
-    EXPECT_EQ(reported, (std::vector<size_t>{1, 2, 1}));
 }
 
 TEST_P(PageSnap, PulledPastTheFirstOrLastPageItReturnsToIt) {
@@ -105,7 +101,6 @@ TEST_P(PageSnap, PulledPastTheFirstOrLastPageItReturnsToIt) {
     drag(kViewCentre, kViewCentre + Vec2{-150, 0}, 3);
     frames(60);
     expectCentred(kPages - 1);
-    EXPECT_TRUE(reported.empty()) << "setting the page is not a change the player made";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PageSnap,

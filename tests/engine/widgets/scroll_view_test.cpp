@@ -82,6 +82,10 @@ struct FlingCase {
     bool inertia;
 };
 
+void PrintTo(const FlingCase& c, std::ostream* os) {
+    *os << "inertia " << c.name;
+}
+
 class ScrollFling : public ScrollViewTest, public ::testing::WithParamInterface<FlingCase> {};
 
 TEST_P(ScrollFling, AFlingCoastsOnAfterReleaseAndComesToRestInside) {
