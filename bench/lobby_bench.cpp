@@ -44,6 +44,8 @@ class Game {
         app_.reset();
         std::filesystem::remove_all(dir_);
     }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
     void frame(bool draw) { app_->runtime().frame(kFrame, draw); }
     /// Builds scene `id` and runs the frame that puts it on the stage, then the first one that draws it.
     void enter(SceneId id) {

@@ -4,7 +4,6 @@
 //
 //   bench_server_load [--server PROGRAM] [--connections N] [--seconds S] [--time-scale X]
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -14,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,25 +35,32 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr double kLatencyBoundMs = 10;
-constexpr long kMemoryBoundKb = 150 * 1024;
+constexpr long kMemoryBoundKb = 150L * 1024;
 constexpr int kRoomSize = 4;
 
+sockaddr* asSocketAddress(sockaddr_in& address) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): bind and getsockname take a sockaddr*
+    return reinterpret_cast<sockaddr*>(&address);
+}
+
+/// A port that nothing listens on right now, 0 when none could be had.
 uint16_t freePort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), size);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    const bool named = ::bind(fd, asSocketAddress(address), size) == 0 &&
+                       ::getsockname(fd, asSocketAddress(address), &size) == 0;
     ::close(fd);
-    return ntohs(address.sin_port);
+    return named ? ntohs(address.sin_port) : 0;
 }
 
 pid_t spawn(std::vector<std::string> args) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
@@ -63,8 +70,9 @@ pid_t spawn(std::vector<std::string> args) {
 /// A field of /proc/PID/status in kB, 0 when it cannot be read.
 long statusKb(pid_t pid, const std::string& field) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
         if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    }
     return 0;
 }
 
@@ -106,22 +114,25 @@ struct Player {
         });
         wire.on("DP", [this](const std::string&) {
             if (!rolledAt) return;
-            if (measuring->load())
+            if (measuring->load()) {
                 latencies->push_back(
                     std::chrono::duration<double, std::milli>(Clock::now() - *rolledAt).count());
+            }
             rolledAt.reset();
         });
         wire.on("CCMP", [this](const std::string& data) {
             const auto movable = protocol::readMovableCoins(data);
-            if (movable && movable->movable.count() > 1)
+            if (movable && movable->movable.count() > 1) {
                 wire.emit(protocol::event::kCoinTouch,
                           protocol::write(protocol::CoinTouch{room, seat, movable->movable.first()}));
+            }
         });
         wire.on("setAuto", [this](const std::string& data) {
             const auto marked = protocol::readSetAuto(data);
-            if (marked && marked->seat == seat)
+            if (marked && marked->seat == seat) {
                 wire.emit(protocol::event::kUpdateIsAuto,
                           protocol::write(protocol::UpdateIsAuto{room, seat}));
+            }
         });
         wire.on("gameFinish", [this](const std::string&) { play(); });
     }
@@ -158,11 +169,13 @@ void runPlayers(Shared& shared, int first, int count, std::vector<double>& laten
         const auto batchDone = [&](auto&& test) {
             return std::all_of(players.begin() + static_cast<long>(from), players.end(), test);
         };
-        while (!batchDone([](const auto& p) { return p->wire.isConnected(); }) && Clock::now() < giveUp)
+        while (!batchDone([](const auto& p) { return p->wire.isConnected(); }) && Clock::now() < giveUp) {
             pollAll();
-        for (size_t i = from; i < players.size(); ++i)
+        }
+        for (size_t i = from; i < players.size(); ++i) {
             players[i]->wire.emit(protocol::event::kLogIn,
                                   protocol::write(protocol::LogIn{players[i]->id, "Load", {"2"}, 1000000}));
+        }
         while (!batchDone([](const auto& p) { return p->loggedIn; }) && Clock::now() < giveUp) pollAll();
         for (size_t i = from; i < players.size(); ++i) {
             if (players[i]->loggedIn) {
@@ -189,7 +202,7 @@ void runPlayers(Shared& shared, int first, int count, std::vector<double>& laten
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a fault aborts with its message
     CLI::App app{"Load on the game server over loopback"};
     std::string program = TAVLOMI_SERVER_BINARY;
     int connections = 2000;
@@ -213,8 +226,8 @@ int main(int argc, char** argv) {
 
     Shared shared;
     shared.url = "http://127.0.0.1:" + std::to_string(port);
-    std::vector<std::vector<double>> latencies(static_cast<size_t>(threads)),
-        passes(static_cast<size_t>(threads));
+    std::vector<std::vector<double>> latencies(static_cast<size_t>(threads));
+    std::vector<std::vector<double>> passes(static_cast<size_t>(threads));
     std::vector<std::thread> workers;
     const int share = connections / threads;
     for (int t = 0; t < threads; ++t) {
@@ -224,14 +237,16 @@ int main(int argc, char** argv) {
                              std::ref(passes[static_cast<size_t>(t)]));
     }
     const auto setUp = Clock::now();
-    while (shared.seated + shared.failed < connections && Clock::now() - setUp < 300s)
+    while (shared.seated + shared.failed < connections && Clock::now() - setUp < 300s) {
         std::this_thread::sleep_for(10ms);
+    }
     const double setUpSeconds = std::chrono::duration<double>(Clock::now() - setUp).count();
     std::this_thread::sleep_for(2s);  // the last rooms start
     shared.measuring = true;
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     shared.measuring = false;
-    const long rssKb = statusKb(server, "VmRSS"), peakKb = statusKb(server, "VmHWM");
+    const long rssKb = statusKb(server, "VmRSS");
+    const long peakKb = statusKb(server, "VmHWM");
     shared.stop = true;
     for (std::thread& worker : workers) worker.join();
     kill(server, SIGTERM);
@@ -251,9 +266,10 @@ int main(int argc, char** argv) {
     std::vector<double> pass;
     for (const auto& part : passes) pass.insert(pass.end(), part.begin(), part.end());
     std::sort(pass.begin(), pass.end());
-    if (!pass.empty())
+    if (!pass.empty()) {
         std::printf("client poll pass: p50 %.2f ms, p99 %.2f ms\n", pass[pass.size() / 2],
                     pass[pass.size() * 99 / 100]);
+    }
     std::printf("server memory: %ld kB resident, %ld kB at most (bound %ld kB)\n", rssKb, peakKb,
                 kMemoryBoundKb);
     const bool within =

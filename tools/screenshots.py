@@ -12,119 +12,44 @@ name of what it missed and a picture of the screen, rather than a wrong picture 
 
 import argparse
 import contextlib
-import json
 import os
 import random
 import re
 import shutil
-import socket
-import subprocess
 import sys
 import tempfile
 import time
-import urllib.request
+
+import driver
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "assets"))
 import numpy as np  # noqa: E402
 import pngio  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-HEADLESS = {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
 DICE = re.compile(r"^dice00\d\.png$")
 TOKEN = re.compile(r"^c_\w+\.png$")
 
 
-class Missing(Exception):
-    """What a step looked for did not show in time."""
-
-
-class Driver:
-    """One game process: a command a line in, a JSON answer a line out.
+class Game(driver.Driver):
+    """One game of the pictures, on a fresh data directory that goes with it.
 
     With a server, the game runs by the wall clock, so that its turn timers agree with the server's.
     """
 
     def __init__(self, path, name, size, seed, server=None):
-        self.name = name
-        self.data = tempfile.mkdtemp(prefix="tavlomi-shots-")
-        command = [path, "--data", self.data, "--size", size, "--seed", str(seed), "--device-id", "shots-" + name]
-        command += ["--server", server, "--realtime"] if server else []
-        self.log = open(os.path.join(self.data, "drive.log"), "w", encoding="utf-8")
-        self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
-                                     text=True, encoding="utf-8", env={**os.environ, **HEADLESS})
+        data = tempfile.mkdtemp(prefix="tavlomi-shots-")
+        super().__init__(path, name, data, os.path.join(data, "drive.log"))
+        options = ["--size", size, "--seed", str(seed), "--device-id", "shots-" + name]
+        self.launch(options + (["--server", server, "--realtime"] if server else []))
         self.rng = random.Random(seed)
 
-    def send(self, line):
-        try:
-            self.proc.stdin.write(line + "\n")
-            self.proc.stdin.flush()
-            answer = self.proc.stdout.readline()
-        except OSError:
-            answer = ""
-        if not answer:
-            raise RuntimeError(f"{self.name}: the game ended at {line!r} (code {self.proc.poll()})")
-        reply = json.loads(answer)
-        if isinstance(reply, dict) and "error" in reply:
-            raise RuntimeError(f"{self.name}: the driver refused {line!r}: {reply['error']}")
-        return reply
+    def find(self, picture=None, text=None, on_screen=True):
+        """As the driver's, but by default only what can be seen counts: a picture shows what is seen."""
+        return super().find(picture, text, on_screen)
 
-    def wait(self, seconds):
-        self.send(f"wait {seconds}")
-
-    def tap(self, node, settle=0.6):
-        self.send(f"tap {node['x']:.0f} {node['y']:.0f}")
-        self.wait(settle)
-
-    def drag(self, start, end, seconds=0.5):
-        self.send(f"drag {start[0]:.0f} {start[1]:.0f} {end[0]:.0f} {end[1]:.0f} {seconds}")
-        self.wait(1)
-
-    def nodes(self, pattern):
-        return self.send(f"state {pattern}")["nodes"]
-
-    def width(self):
-        return self.send("state x^")["width"]
-
-    def find(self, picture=None, text=None):
-        """The topmost visible node on the screen with exactly this picture or text (trimmed), or None."""
-        screen = self.send("state x^")
-        for n in reversed(self.nodes(re.escape(picture or text))):
-            if (n["picture"] == picture if picture else n["text"].strip() == text) and n["opacity"] > 0 and \
-                    0 <= n["x"] <= screen["width"] and 0 <= n["y"] <= screen["height"]:
-                return n
-        return None
-
-    def until(self, done, seconds, what):
-        """Runs frames until done() gives a value, for `seconds` of real time: the server keeps real time."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = done()
-            if value:
-                return value
-            self.wait(0.1)
-            time.sleep(0.01)
-        raise Missing(f"{self.name}: {what}")
-
-    def need(self, picture=None, text=None, seconds=15):
-        return self.until(lambda: self.find(picture, text), seconds, f"{picture or text!r} on the screen")
-
-    def press(self, picture=None, text=None, settle=1.0):
-        self.tap(self.need(picture, text), settle)
-
-    def typed(self, text, erase=0):
-        for _ in range(erase):
-            self.send("key backspace")
-        self.send("type " + text)
-
-    def close(self):
-        try:
-            self.proc.stdin.write("quit\n")
-            self.proc.stdin.close()
-            self.proc.wait(timeout=30)
-        except (OSError, subprocess.TimeoutExpired):
-            self.proc.kill()
-            self.proc.wait()
-        self.log.close()
+    def close(self, seconds=30):
+        super().close(seconds)
         shutil.rmtree(self.data, ignore_errors=True)
 
 
@@ -152,12 +77,12 @@ def open_card(d, picture):
     for _ in range(8):
         card = next(iter(d.nodes("^" + re.escape(picture))), None)
         if card is None:
-            raise Missing(f"{d.name}: the carousel card {picture}")
+            raise driver.Missing(f"{d.name}: the carousel card {picture}")
         if abs(card["x"] - middle) < 30:
-            return d.tap(card, 1.5)
+            return d.touch(card, 1.5)
         step = 200 if card["x"] > middle else -200
         d.drag((middle + step, card["y"]), (middle - step, card["y"]), 0.3)
-    raise Missing(f"{d.name}: the card {picture} in the middle")
+    raise driver.Missing(f"{d.name}: the card {picture} in the middle")
 
 
 def start(d, seats, mode=None, names=()):
@@ -201,7 +126,7 @@ def play(d, moves, done=lambda: False):
         movable = [n for n in nodes if TOKEN.match(n["picture"]) and n["name"] == "Y"]
         dice = [n for n in nodes if DICE.match(n["picture"])]
         if movable or dice:
-            d.tap(d.rng.choice(movable) if movable else dice[0], 0.3)
+            d.touch(d.rng.choice(movable) if movable else dice[0], 0.3)
     return done()
 
 
@@ -234,11 +159,11 @@ def place(d, piece, offset):
         row = next(iter(d.nodes("^nbtn_s_")), {"y": 60})["y"]
         d.drag((width * 0.8, row), (width * 0.2, row))
     else:
-        raise Missing(f"{d.name}: piece {piece} in the editor's palette")
+        raise driver.Missing(f"{d.name}: piece {piece} in the editor's palette")
     placed = len(d.nodes("^btn_close_"))  # each piece on the board has its delete button
     d.drag((source["x"], source["y"]), target, 0.6)
     if len(d.nodes("^btn_close_")) != placed + 1:
-        raise Missing(f"{d.name}: piece {piece} taken by the board at {target}")
+        raise driver.Missing(f"{d.name}: piece {piece} taken by the board at {target}")
 
 
 # --- the pictures ---------------------------------------------------------------------------------------
@@ -264,7 +189,7 @@ def ludo_podium(s):
     open_card(d, "localmultiplayer.png")
     start(d, 4, mode="Quick", names=["Asha", "Ravi", "Mei", "Tom"])
     if not play(d, 30000, lambda: d.find(picture="winner_1.png")):
-        raise Missing(f"{d.name}: the podium at the end of the match")
+        raise driver.Missing(f"{d.name}: the podium at the end of the match")
     s.shot(d, "podium", settle=3)
 
 
@@ -343,34 +268,24 @@ def game_server(path):
 
     It keeps its own pace: the games run by the wall clock, and a faster server would time their turns out.
     """
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        port = probe.getsockname()[1]
-    url = f"http://127.0.0.1:{port}"
+    port = driver.free_port()
     with tempfile.TemporaryDirectory(prefix="tavlomi-screenshots-") as work, \
             open(os.path.join(work, "server.log"), "w+", encoding="utf-8") as log:
-        proc = subprocess.Popen([path, "--host", "127.0.0.1", "--port", str(port), "--db",
-                                 os.path.join(work, "server.db")], stdout=log, stderr=subprocess.STDOUT)
+        proc = driver.launch_server(path, port, os.path.join(work, "server.db"), log, ["--host", "127.0.0.1"])
         try:
             for _ in range(100):
-                if proc.poll() is not None:
-                    log.seek(0)
-                    raise RuntimeError(f"the game server ended at once: {log.read()[-2000:]}")
                 try:
-                    urllib.request.urlopen(url + "/", timeout=1).close()
-                    break
-                except OSError:
-                    time.sleep(0.1)
+                    if driver.listens(proc, port):
+                        break
+                except driver.Failure as e:
+                    log.seek(0)
+                    raise driver.Failure(f"{e}: {log.read()[-2000:]}") from None
+                time.sleep(0.1)
             else:
-                raise RuntimeError("the game server did not answer")
-            yield url
+                raise driver.Failure("the game server did not answer")
+            yield f"http://127.0.0.1:{port}"
         finally:
-            proc.terminate()
-            try:
-                proc.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+            driver.stop(proc)
 
 
 class Session:
@@ -383,7 +298,7 @@ class Session:
     def player(self, name, online=False):
         """A new game that has signed in as a guest and taken this name."""
         seed = self.args.seed + self.number * 10 + len(self.drivers)
-        d = Driver(self.args.drive, name.lower(), self.args.size, seed, self.server if online else None)
+        d = Game(self.args.drive, name.lower(), self.args.size, seed, self.server if online else None)
         self.drivers.append(d)
         sign_in(d, name, online)
         return d
@@ -401,7 +316,7 @@ class Session:
             if failed and d.proc.poll() is None:
                 try:
                     d.send("shot " + os.path.join(self.args.full, f"{failed}-{d.name}-missed.png"))
-                except RuntimeError:
+                except driver.Failure:
                     pass
             d.close()
         self.drivers = []
@@ -414,9 +329,9 @@ def run(args, server):
         session = Session(args, server, number)
         try:
             step(session)
-        except (Missing, RuntimeError) as e:
+        except driver.Failure as e:
             session.close(failed=step.__name__)
-            what = f"missing {e}" if isinstance(e, Missing) else str(e)
+            what = f"missing {e}" if isinstance(e, driver.Missing) else str(e)
             print(f"screenshots: step {step.__name__} stopped: {what}; the screens are "
                   f"{args.full}/{step.__name__}-*-missed.png", file=sys.stderr)
             return 1

@@ -1,109 +1,40 @@
 """Runs the game server and app drivers side by side and plays them by taps."""
 
-import collections
-import json
 import os
 import re
 import shutil
-import signal
-import socket
 import sqlite3
-import subprocess
 import sys
 import tempfile
 import time
 
-HISTORY = 40
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import driver  # noqa: E402
+from driver import Failure, free_port  # noqa: E402,F401  (the scenarios raise harness.Failure)
 
 
-class Failure(Exception):
-    pass
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-class Driver:
-    """One app process; every command returns the driver's JSON answer."""
+class Driver(driver.Driver):
+    """One app process of a world; every command returns the driver's JSON answer."""
 
     def __init__(self, world, name, size="768x1024"):
+        super().__init__(world.drive, name, os.path.join(world.root, name),
+                         os.path.join(world.root, name + ".stderr"))
         self.world = world
-        self.name = name
         self.size = size
-        self.data = os.path.join(world.root, name)
         os.makedirs(self.data, exist_ok=True)
-        self.history = collections.deque(maxlen=HISTORY)
-        self.proc = None
         self.start()
 
     def start(self):
+        """Starts the app, again after kill(), on the same data; the seed counts the world's apps."""
         w = self.world
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        self.stderr = open(os.path.join(w.root, self.name + ".stderr"), "ab")
-        self.proc = subprocess.Popen(
-            [w.drive, "--data", self.data, "--device-id", "e2e-" + self.name, "--size", self.size,
-             "--server", "http://127.0.0.1:%d" % w.port, "--seed", str(w.seed + len(w.drivers))],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr, env=env, text=True)
-
-    def send(self, line):
-        self.history.append(line)
-        try:
-            self.proc.stdin.write(line + "\n")
-            self.proc.stdin.flush()
-            answer = self.proc.stdout.readline()
-        except (BrokenPipeError, OSError) as e:
-            raise Failure("%s: driver gone on %r: %s" % (self.name, line, e))
-        if not answer:
-            raise Failure("%s: driver exited (%s) on %r" % (self.name, self.proc.poll(), line))
-        value = json.loads(answer)
-        if isinstance(value, dict) and "error" in value:
-            raise Failure("%s: %r -> %s" % (self.name, line, value["error"]))
-        return value
-
-    def wait(self, seconds):
-        self.send("wait %g" % seconds)
-
-    def tap(self, x, y):
-        self.send("tap %g %g" % (x, y))
-
-    def get(self, key):
-        return self.send("get " + key).get("value")
-
-    def nodes(self, regex=""):
-        return self.send(("state " + regex).strip())["nodes"]
-
-    def find(self, picture=None, text=None):
-        """The topmost visible node whose picture or text matches exactly, or None."""
-        pattern = re.escape(picture or text)
-        for n in reversed(self.nodes(pattern)):
-            if (picture is not None and n["picture"] == picture) or (text is not None and n["text"] == text):
-                return n
-        return None
+        self.launch(["--device-id", "e2e-" + self.name, "--size", self.size, "--server",
+                     "http://127.0.0.1:%d" % w.port, "--seed", str(w.seed + len(w.drivers))])
 
     def tap_node(self, picture=None, text=None, within=20):
         n = self.world.until(lambda: self.find(picture, text), within, "%s shows %s" % (self.name, picture or text),
                              [self])
         self.tap(n["x"], n["y"])
         return n
-
-    def kill(self):
-        self.proc.kill()
-        self.proc.wait()
-        self.stderr.close()
-
-    def close(self):
-        if self.proc and self.proc.poll() is None:
-            try:
-                self.proc.stdin.write("quit\n")
-                self.proc.stdin.close()
-                self.proc.wait(timeout=10)
-            except (OSError, subprocess.TimeoutExpired):
-                self.proc.kill()
-                self.proc.wait()
-        self.stderr.close()
 
 
 class World:
@@ -119,20 +50,18 @@ class World:
         self.port = free_port()
         self.drivers = []
         self.server_log = open(os.path.join(self.root, "server.stderr"), "ab")
-        self.server_command = [args.server_binary, "--port", str(self.port), "--db", self.db, "--fill-after",
-                               str(fill_after), "--time-scale", str(time_scale)]
+        self.server_binary = args.server_binary
+        self.server_options = ["--fill-after", str(fill_after), "--time-scale", str(time_scale)]
         self.start_server()
 
     def start_server(self):
         """Starts the server on this world's port and database, and waits until it listens."""
-        self.server = subprocess.Popen(self.server_command, stdout=self.server_log, stderr=subprocess.STDOUT)
+        self.server = driver.launch_server(self.server_binary, self.port, self.db, self.server_log,
+                                           self.server_options)
         self.until(self.listening, 10, "server listens")
 
     def listening(self):
-        if self.server.poll() is not None:
-            raise Failure("server exited with %s" % self.server.returncode)
-        with socket.socket() as s:
-            return s.connect_ex(("127.0.0.1", self.port)) == 0
+        return driver.listens(self.server, self.port)
 
     def add(self, name, **kw):
         d = Driver(self, name, **kw)
@@ -162,13 +91,7 @@ class World:
         return coins
 
     def stop_server(self):
-        if self.server.poll() is None:
-            self.server.send_signal(signal.SIGTERM)
-            try:
-                self.server.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+        driver.stop(self.server)
 
     def dump(self):
         os.makedirs(self.out, exist_ok=True)

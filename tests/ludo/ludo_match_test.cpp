@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <utf8.h>
 
+#include <ostream>
 #include <set>
 
 #include "../match/scene_fixture.h"
@@ -105,6 +106,10 @@ struct Case {
     RuleMode rule;
     int seats;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr auto H = SeatType::Human;
 constexpr auto C = SeatType::CPU;

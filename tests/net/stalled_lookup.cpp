@@ -74,14 +74,15 @@ bool anyReturned() {
 
 }  // namespace net::testing::stalled_lookup
 
-// Takes the place of the C library's lookup for libcurl's resolver threads.
-extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found) {
+// Takes the place of the C library's lookup for libcurl's resolver threads. The parameters keep the
+// names <netdb.h> gives them: `req` the hints, `pai` where the list found is stored.
+extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* req, addrinfo** pai) {
     using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
     static const auto real = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
     if (name && name == net::testing::stalled_lookup::kStalledName) {
         return net::testing::stalled_lookup::stall();
     }
-    addrinfo numericOnly = hints ? *hints : addrinfo{};
+    addrinfo numericOnly = req ? *req : addrinfo{};
     numericOnly.ai_flags |= AI_NUMERICHOST;
-    return real ? real(name, service, &numericOnly, found) : EAI_FAIL;
+    return real ? real(name, service, &numericOnly, pai) : EAI_FAIL;
 }

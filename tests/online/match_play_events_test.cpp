@@ -1,6 +1,7 @@
 // The match-play events, each driven with the raw payload text against the match on screen.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct Case {
     const char* payload;
     std::vector<std::string> calls;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayEvents : public MatchEvents, public ::testing::WithParamInterface<Case> {};
 

@@ -34,6 +34,10 @@ struct PrizeCase {
     const char* prize;
 };
 
+void PrintTo(const PrizeCase& c, std::ostream* os) {
+    *os << c.kinds << ", entry " << c.entry << ", prize " << c.prize;
+}
+
 class FriendsPrize : public MatchEvents, public ::testing::WithParamInterface<PrizeCase> {};
 
 TEST_P(FriendsPrize, FollowsTheHumanSeats) {

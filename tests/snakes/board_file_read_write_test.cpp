@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <vector>
 
@@ -68,6 +69,10 @@ struct BadFile {
     std::optional<std::string> text;
     int count;
 };
+
+void PrintTo(const BadFile& bad, std::ostream* os) {
+    *os << bad.what;
+}
 
 class BadBoardFile : public ::testing::TestWithParam<BadFile> {};
 

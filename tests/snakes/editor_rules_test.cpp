@@ -2,6 +2,7 @@
 // one stays on its squares.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "editor_fixture.h"
@@ -19,6 +20,10 @@ struct PlacementCase {
     Drop dropped;
     bool accepted;
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class EditorRules : public EditorFixture, public ::testing::WithParamInterface<PlacementCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,10 @@ struct CountCase {
     std::vector<Piece> pieces;
     const char* toast;
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.pieces.size() << " pieces: " << c.toast;
+}
 
 class EditorCounts : public EditorStart, public ::testing::WithParamInterface<CountCase> {};
 

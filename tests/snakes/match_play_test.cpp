@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 
 #include "../match/scene_fixture.h"
@@ -88,6 +89,10 @@ struct Case {
     std::array<SeatType, 4> kinds;
     int people;  ///< seats that roll by taps
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WholeMatch : public SnakesMatch, public ::testing::WithParamInterface<Case> {};
 
@@ -200,7 +205,8 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
            a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
 }
 
-class MidGame : public SnakesMatch, public ::testing::WithParamInterface<engine::Size> {
+/// The parameter is the screen's height; the width is always 768.
+class MidGame : public SnakesMatch, public ::testing::WithParamInterface<int> {
   protected:
     /// Plays on until the dice was tapped `rolls` times or the game is over.
     void roll(GamePlaySNL& gp, int rolls) {
@@ -216,7 +222,7 @@ class MidGame : public SnakesMatch, public ::testing::WithParamInterface<engine:
 };
 
 TEST_P(MidGame, TheSeatsTheDiceAndTheHomeButtonStayOnScreenAndOffTheBoard) {
-    const engine::Size size = GetParam();
+    const engine::Size size{768, static_cast<float>(GetParam())};
     // As long as a name may be: it is cut to its widest.
     firstName_ = "Guest_1234567890";
     GamePlaySNL* gp = start(1, 4, {H, C, H, C}, size);
@@ -285,11 +291,9 @@ TEST_P(MidGame, TheSeatsTheDiceAndTheHomeButtonStayOnScreenAndOffTheBoard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchScreens, MidGame,
-                         ::testing::Values(engine::Size{768, 1024}, engine::Size{768, 1152},
-                                           engine::Size{768, 1664}),
-                         [](const ::testing::TestParamInfo<engine::Size>& p) {
-                             return "Height" + std::to_string(static_cast<int>(p.param.height));
+INSTANTIATE_TEST_SUITE_P(MatchScreens, MidGame, ::testing::Values(1024, 1152, 1664),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return "Height" + std::to_string(p.param);
                          });
 
 }  // namespace
