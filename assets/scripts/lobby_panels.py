@@ -148,7 +148,8 @@ PANELS = {
                                    wells=[(64, 330, 379, 100), (14, 124, 479, 142)]),
     "Local_multi_bg": lambda: panel(520, 880, M["local"], 93, band_h=70,
                                     wells=[(20, 690, 480, 192), (18, 226, 484, 414)]),
-    "Local_multi_bg_small": lambda: panel(520, 720, M["local"], 92, band_h=74, wells=[(18, 250, 484, 300)]),
+    # The four name rows stand 286 to 574 above the bottom edge, 58 high each.
+    "Local_multi_bg_small": lambda: panel(520, 720, M["local"], 92, band_h=74, wells=[(18, 244, 484, 372)]),
     "Online_Multi_bg": lambda: panel(520, 800, M["online"], 80, band_h=80),
     "pwfBg": lambda: panel(520, 800, M["friends"], 77, band_h=80),
     "profileBG": lambda: panel(520, 720, M["profile"], 77, band_h=80),

@@ -5,21 +5,43 @@
 
 namespace lobby {
 
-void ChoiceRow::choose(int index, double settle) {
-    if (index < 0 || index >= size()) index = 0;
-    chosen_ = index;
+engine::TimedActionPtr ChoiceRow::pulse() const {
+    return engine::act::sequence(engine::act::scaleTo(look_.half, look_.peak),
+                                 engine::act::scaleTo(look_.half, 1.0f));
+}
+
+void ChoiceRow::settleOthers(double settle) {
     for (int i = 0; i < size(); ++i) {
         engine::Node& b = *buttons_[static_cast<std::size_t>(i)];
         b.stopAllActions();
-        if (i == chosen_) {
-            b.runAction(engine::act::repeatForever(engine::act::sequence(
-                engine::act::scaleTo(look_.half, look_.peak), engine::act::scaleTo(look_.half, 1.0f))));
-        } else if (settle > 0) {
+        if (i == chosen_) continue;
+        if (settle > 0) {
             b.runAction(engine::act::scaleTo(settle, 1.0f));
         } else {
             b.setScale(1.0f);
         }
     }
+}
+
+void ChoiceRow::choose(int index, double settle) {
+    chosen_ = index >= 0 && index < size() ? index : 0;
+    settleOthers(settle);
+    if (size() == 0) return;
+    buttons_[static_cast<std::size_t>(chosen_)]->runAction(engine::act::repeatForever(pulse()));
+}
+
+void ChoiceRow::chooseByTap(int index, double settle) {
+    chosen_ = index >= 0 && index < size() ? index : 0;
+    settleOthers(settle);
+    if (size() == 0) return;
+    engine::Node& b = *buttons_[static_cast<std::size_t>(chosen_)];
+    constexpr float kGive = 0.9f;
+    constexpr double kGiveHalf = 0.2;
+    constexpr double kPulseAfter = 0.41;
+    constexpr unsigned kBeats = 4294967295U;  // as good as for ever, inside a sequence
+    b.runAction(
+        engine::act::sequence(engine::act::scaleTo(kGiveHalf, kGive), engine::act::scaleTo(kGiveHalf, 1.0f)));
+    b.runAction(engine::act::sequence(engine::act::delay(kPulseAfter), engine::act::repeat(pulse(), kBeats)));
 }
 
 engine::Node* ChoiceRow::button(int index) const {

@@ -3,6 +3,8 @@
 // others rest at full size. The choice is kept here, not read back from running actions.
 #include <vector>
 
+#include "engine/actions/timed_action.h"
+
 namespace engine {
 class Node;
 }
@@ -26,6 +28,9 @@ class ChoiceRow {
     /// Makes `index` the chosen one; out of range chooses the first. `settle` is how long the others take
     /// to return to full size (0: at once).
     void choose(int index, double settle = 0);
+    /// As choose, for a tap on the button: it first gives (to 0.9 and back, 0.2 s each) and starts to
+    /// pulse 0.41 s after the tap.
+    void chooseByTap(int index, double settle);
     int chosen() const { return chosen_; }
     int size() const { return static_cast<int>(buttons_.size()); }
     engine::Node* button(int index) const;
@@ -33,6 +38,9 @@ class ChoiceRow {
     bool pulsesOnlyChosen() const;
 
   private:
+    void settleOthers(double settle);
+    engine::TimedActionPtr pulse() const;
+
     PulseLook look_;
     std::vector<engine::Node*> buttons_;
     int chosen_ = 0;

@@ -205,12 +205,12 @@ void LuckyWheel::flyCoins(double after) {
         coin->setPosition(start);
         coin->setScale(2);
         coin->setVisible(false);
-        coin->runAction(engine::act::sequence(
-            engine::act::delay(after), engine::act::show(), engine::act::delay(0.1 * i),
-            engine::act::easeIn(
-                engine::act::together(engine::act::moveTo(2.0, coinTarget_), engine::act::scaleTo(2.0, 1)),
-                2.0),
-            engine::act::removeSelf()));
+        coin->runAction(
+            engine::act::sequence(engine::act::delay(after), engine::act::show(), engine::act::delay(0.1 * i),
+                                  // Back-in: each coin draws back a little before it flies.
+                                  engine::act::easeBackIn(engine::act::together(
+                                      engine::act::moveTo(2.0, coinTarget_), engine::act::scaleTo(2.0, 1))),
+                                  engine::act::removeSelf()));
         lobby_.addChild(coin, 1000);
     }
 }

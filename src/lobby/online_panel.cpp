@@ -115,7 +115,7 @@ void OnlinePanel::chooseSize(int option) {
     if (b == nullptr || b->numberOfRunningActions() > 0) return;
     click();
     UserData::get()->setIntegerForKey(kSizeKey, players(option) - 2);
-    sizes_.choose(option, 0.1);
+    sizes_.chooseByTap(option, 0.1);
     stepper_->setPlayers(players(option));
 }
 

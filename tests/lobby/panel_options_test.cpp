@@ -1,6 +1,8 @@
 // Option rows and stored choices of the lobbies' panels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
 #include "lobby/choice_row.h"
@@ -32,6 +34,31 @@ TEST(ChoiceRow, ExactlyTheChosenButtonPulses) {
         }
     }
     EXPECT_EQ(row.button(3), nullptr);
+}
+
+// A tapped room size gives under the finger first, and pulses only once that is over.
+TEST(ChoiceRow, ATappedButtonGivesThenPulses) {
+    std::vector<std::shared_ptr<engine::Node>> nodes;
+    lobby::ChoiceRow row(lobby::kCountPulse);
+    for (int i = 0; i < 2; ++i) {
+        nodes.push_back(engine::Node::make<engine::Node>());
+        row.add(nodes.back().get());
+    }
+    row.choose(0);
+    row.chooseByTap(1, 0.1);
+    const auto at = [&](double seconds) {
+        for (long t = 0; t < std::lround(seconds / 0.01); ++t) {
+            for (auto& n : nodes) n->tick(0.01);
+        }
+        return nodes[1]->scale();
+    };
+    EXPECT_NEAR(at(0.2), 0.9f, 0.01f) << "pressed in";
+    EXPECT_NEAR(at(0.2), 1.0f, 0.01f) << "back, and not pulsing yet";
+    EXPECT_NEAR(at(0.31), 1.1f, 0.01f) << "the pulse's first beat";
+    EXPECT_NEAR(at(0.3), 1.0f, 0.01f);
+    EXPECT_GT(at(0.3), 1.09f) << "and it goes on";
+    EXPECT_EQ(nodes[0]->scale(), 1.0f);
+    EXPECT_TRUE(row.pulsesOnlyChosen());
 }
 
 TEST(ColourList, ItsWindowEndsInsideThePanelsFrame) {
