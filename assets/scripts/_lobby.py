@@ -23,23 +23,8 @@ PIECE = {  # the token colours: (light, base, deep)
 PIP = "#1b1f4b"
 
 
-class Drawing:
-    """An SVG drawing that hands out unique ids for its gradients and filters."""
-
-    def __init__(self, width, height):
-        self.w, self.h = width, height
-        self.defs, self.body, self._n = [], [], 0
-
-    def uid(self, stem="g"):
-        self._n += 1
-        return f"{stem}{self._n}"
-
-    def add(self, *parts):
-        self.body.extend(parts)
-        return self
-
-    def define(self, text):
-        self.defs.append(text)
+class Drawing(st.SvgDrawing):
+    """A lobby drawing: gradients in the lobby's stop notation, and framed panels."""
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
         gid = self.uid("l")
@@ -53,30 +38,11 @@ class Drawing:
                     "</radialGradient>")
         return f"url(#{gid})"
 
-    def shadow(self, blur=3, dy=3, opacity=0.4):
-        fid = self.uid("f")
-        self.define(st.soft_shadow(fid, blur, dy, opacity))
-        return f"url(#{fid})"
-
-    def blur(self, amount):
-        fid = self.uid("b")
-        self.define(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
-                    f'<feGaussianBlur stdDeviation="{amount}"/></filter>')
-        return f"url(#{fid})"
-
-    def clip(self, shape):
-        cid = self.uid("c")
-        self.define(f'<clipPath id="{cid}">{shape}</clipPath>')
-        return f"url(#{cid})"
-
     def panel(self, x, y, w, h, colour, radius=24, lip=8, outline_width=3):
         gid = self.uid("p")
         defs, body = st.panel(gid, x, y, w, h, colour, radius=radius, lip=lip, outline_width=outline_width)
         self.define(defs)
         self.add(body)
-
-    def svg(self):
-        return st.svg(self.w, self.h, "".join(self.body), "".join(self.defs))
 
 
 def _stops(stops):

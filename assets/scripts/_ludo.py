@@ -231,21 +231,8 @@ def svg_points(poly, w, h):
 
 # ---- drawing ----------------------------------------------------------------------------------------
 
-class Drawing:
-    """An SVG drawing that hands out unique ids for its gradients, clips and filters."""
-
-    def __init__(self, width, height):
-        self.w, self.h, self.defs, self.body, self._n = width, height, [], [], 0
-
-    def uid(self, stem):
-        self._n += 1
-        return f"{stem}{self._n}"
-
-    def add(self, *parts):
-        self.body.extend(parts)
-
-    def define(self, text):
-        self.defs.append(text)
+class Drawing(st.SvgDrawing):
+    """A board drawing: gradients in the boards' stop notation, in user space where asked."""
 
     def gradient(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         gid = self.uid("l")
@@ -260,25 +247,6 @@ class Drawing:
         self.define(f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}"{units}>{stops_svg(stops)}'
                     "</radialGradient>")
         return f"url(#{gid})"
-
-    def shadow(self, blur=3, dy=3, opacity=0.4):
-        fid = self.uid("f")
-        self.define(st.soft_shadow(fid, blur, dy, opacity))
-        return f"url(#{fid})"
-
-    def blur(self, amount):
-        fid = self.uid("b")
-        self.define(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
-                    f'<feGaussianBlur stdDeviation="{amount}"/></filter>')
-        return f"url(#{fid})"
-
-    def clip(self, shape):
-        cid = self.uid("c")
-        self.define(f'<clipPath id="{cid}">{shape}</clipPath>')
-        return f"url(#{cid})"
-
-    def svg(self):
-        return st.svg(self.w, self.h, "".join(self.body), "".join(self.defs))
 
 
 def stops_svg(stops):

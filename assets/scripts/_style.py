@@ -81,3 +81,41 @@ def button(width, height, colour, radius=None):
     defs, body = panel("b", margin, margin / 2, width - 2 * margin, height - 1.5 * margin, colour, radius=r,
                        lip=max(5, height * 0.09))
     return svg(width, height, body, defs)
+
+
+class SvgDrawing:
+    """An SVG drawing that hands out unique ids for its gradients, clips and filters; the art scripts'
+    drawings add their own gradients and shapes to it."""
+
+    def __init__(self, width, height):
+        self.w, self.h, self.defs, self.body, self._n = width, height, [], [], 0
+
+    def uid(self, stem="g"):
+        self._n += 1
+        return f"{stem}{self._n}"
+
+    def add(self, *parts):
+        self.body.extend(parts)
+        return self
+
+    def define(self, text):
+        self.defs.append(text)
+
+    def shadow(self, blur=3, dy=3, opacity=0.4):
+        fid = self.uid("f")
+        self.define(soft_shadow(fid, blur, dy, opacity))
+        return f"url(#{fid})"
+
+    def blur(self, amount):
+        fid = self.uid("b")
+        self.define(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
+                    f'<feGaussianBlur stdDeviation="{amount}"/></filter>')
+        return f"url(#{fid})"
+
+    def clip(self, shape):
+        cid = self.uid("c")
+        self.define(f'<clipPath id="{cid}">{shape}</clipPath>')
+        return f"url(#{cid})"
+
+    def svg(self):
+        return svg(self.w, self.h, "".join(self.body), "".join(self.defs))

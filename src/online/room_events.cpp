@@ -83,7 +83,7 @@ void SocketUtils::roomNotFound(const std::string& text) {
     LobbyView* lobby = online_core::shownLobby();
     if (!answer->accepted()) {
         pendingJoin_.reset();
-        spdlog::info("join refused: {}", answer->msg);
+        spdlog::debug("join refused: {}", answer->msg);
         if (lobby) lobby->joinRefused(answer->msg);
         game.isPWF = false;
         game.isRejoinInGame = false;

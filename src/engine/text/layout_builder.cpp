@@ -144,9 +144,9 @@ bool fitsAt(PangoLayout* layout, const TextStyle& style, const Room& room, float
     return fits(extentsOf(layout, scale).drawn, room);
 }
 
-// The largest size up to the style's at which the text, ink and all, fits. Where the lines do not depend on the size
-// (no wrapping, no extra spacing), the extents are proportional to it and the size follows at once;
-// otherwise a bisection, each step a new line breaking of the same layout.
+// The largest size up to the style's at which the text, ink and all, fits. Where the lines do not
+// depend on the size (no wrapping, no extra spacing), the extents are proportional to it and the size
+// follows at once; otherwise a bisection, each step a new line breaking of the same layout.
 float shrinkToFit(PangoLayout* layout, const TextStyle& style, const Room& room) {
     if (fitsAt(layout, style, room, style.size)) return style.size;
     const Rect r = extentsOf(layout, scaleFor(style, style.size)).drawn;

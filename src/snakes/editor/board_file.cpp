@@ -169,7 +169,7 @@ bool writeBoardFile(std::span<const Piece> pieces) {
     // a time as the store takes to commit.
     UserData::get()->setIntegerForKey(kBoardCountKey, static_cast<int>(pieces.size()));
     UserData::flush();
-    spdlog::info("board of {} pieces saved to {}", pieces.size(), path->string());
+    spdlog::debug("board of {} pieces saved to {}", pieces.size(), path->string());
     return true;
 }
 
@@ -191,7 +191,12 @@ rules::snakes::Board readBoardFile() {
     }
     StoredBoard stored = parseBoardFile(text, count);
     if (!stored.fault.empty()) {
-        spdlog::warn("board file not used ({}); playing the standard board", stored.fault);
+        // No file yet is the usual first game; a file that cannot be used is a fault.
+        if (text) {
+            spdlog::warn("board file not used ({}); playing the standard board", stored.fault);
+        } else {
+            spdlog::debug("no board file yet; playing the standard board");
+        }
     }
     return stored.board;
 }
