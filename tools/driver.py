@@ -28,6 +28,10 @@ class Missing(Failure):
     """What a script looked for did not show in time."""
 
 
+class Gone(Failure):
+    """The game ended, or its pipes were closed, before it answered a command."""
+
+
 def free_port():
     """A loopback port that nothing listens on at the moment."""
     with socket.socket() as probe:
@@ -79,18 +83,23 @@ class Driver:
                                      stdout=subprocess.PIPE, stderr=self.log, text=True, encoding="utf-8",
                                      env={**os.environ, **HEADLESS})
 
-    def send(self, line):
-        """The driver's answer to one command; a refusal or a game that has gone is a Failure."""
+    def ask(self, line):
+        """The driver's answer to one command as it came, a refusal included; a game that has gone
+        raises Gone."""
         self.history.append(line)
         try:
             self.proc.stdin.write(line + "\n")
             self.proc.stdin.flush()
             answer = self.proc.stdout.readline()
-        except OSError as e:
-            raise Failure(f"{self.name}: the game has gone at {line!r}: {e}") from e
+        except (OSError, ValueError) as e:  # ValueError: a kill from another thread closed the pipes
+            raise Gone(f"{self.name}: the game has gone at {line!r}: {e}") from e
         if not answer:
-            raise Failure(f"{self.name}: the game ended at {line!r} (code {self.proc.poll()})")
-        value = json.loads(answer)
+            raise Gone(f"{self.name}: the game ended at {line!r} (code {self.proc.poll()})")
+        return json.loads(answer)
+
+    def send(self, line):
+        """The driver's answer to one command; a refusal or a game that has gone is a Failure."""
+        value = self.ask(line)
         if isinstance(value, dict) and "error" in value:
             raise Failure(f"{self.name}: the driver refused {line!r}: {value['error']}")
         return value
@@ -107,6 +116,10 @@ class Driver:
 
     def state(self, regex=""):
         return self.send(("state " + regex).strip())
+
+    def scene(self):
+        """The number of the scene on the screen."""
+        return self.send("state x^").get("scene")  # a pattern that no node matches
 
     def nodes(self, regex=""):
         return self.state(regex)["nodes"]
@@ -170,7 +183,8 @@ class Driver:
         self.log.close()
 
     def close(self, seconds=10):
-        """Ends the game in order ("quit"), or kills it when it does not end within `seconds`."""
+        """Ends the game in order ("quit"), or kills it when it does not end within `seconds`; gives its
+        exit code."""
         if self.proc and self.proc.poll() is None:
             try:
                 self.proc.stdin.write("quit\n")
@@ -181,3 +195,4 @@ class Driver:
                 self.proc.wait()
         if self.log:
             self.log.close()
+        return self.proc.returncode if self.proc else None

@@ -12,15 +12,16 @@ its game, every counter change with the flag that sends it to the server; the bo
 Exit status 1 and the seed, round and reason on the first inconsistency.
 """
 import argparse
-import json
 import os
 import plistlib
 import random
 import shutil
-import subprocess
 import sys
 import tempfile
 import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from driver import Driver, Gone  # noqa: E402
 
 LUDO_LOBBY, SNAKES_LOBBY = 1, 7
 LOBBIES = {LUDO_LOBBY, SNAKES_LOBBY}
@@ -40,37 +41,20 @@ class Inconsistent(Exception):
     pass
 
 
-class DriverGone(Exception):
-    pass
+class Game(Driver):
+    """One start of the game on the shared data directory, its stderr added to the run's log."""
 
-
-class Driver:
-    def __init__(self, path, data_dir, seed, log):
-        command = [path, "--data", data_dir, "--seed", str(seed)]
-        self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
-                                     text=True, encoding="utf-8")
+    def __init__(self, drive, data_dir, seed, log_path):
+        super().__init__(drive, "game", data_dir, log_path)
+        self.launch(["--seed", str(seed)])
 
     def send(self, line):
-        try:
-            self.proc.stdin.write(line + "\n")
-            self.proc.stdin.flush()
-            answer = self.proc.stdout.readline()
-        except (BrokenPipeError, ValueError, OSError):
-            raise DriverGone()
-        if not answer:
-            raise DriverGone()
-        return json.loads(answer)
-
-    def get(self, key):
-        return self.send("get " + key).get("value")
-
-    def scene(self):
-        return self.send("state x^").get("scene")
+        """The answer as it came: what a command did is for the checks to judge."""
+        return self.ask(line)
 
     def kill(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-        self.proc.wait()
+        """SIGKILL, also from the timer's thread: a command waiting on the closed pipes raises Gone."""
+        super().kill()
         for stream in (self.proc.stdin, self.proc.stdout):
             try:
                 stream.close()
@@ -332,7 +316,7 @@ def run_action(driver, action, rng):
             ACTIONS[action](driver, rng)
         while timer.is_alive():
             driver.send("wait 0.05")
-    except DriverGone:
+    except Gone:
         pass
     timer.join()
     driver.kill()
@@ -356,34 +340,33 @@ def main():
     before, action = None, "sign-in"
     # (action, whether the kill left any of its changes): both kinds should turn up.
     outcomes = {}
-    with open(log_path, "w") as log:
-        for round_no in range(args.rounds):
-            driver = Driver(args.drive, data_dir, args.seed + round_no, log)
-            try:
-                if before is None:
-                    run_action(driver, "sign-in", rng)
-                    driver = Driver(args.drive, data_dir, args.seed + round_no, log)
-                check_store_files(data_dir)
-                reach_lobby(driver, before is not None and before["isLogIn"] == "isLogIntrue")
-                after = read_settings(driver)
-                check_board_count(before, after, board_entries(data_dir), args.strict_board)
-                if before is not None:
-                    check_restart(before, after, action)
-                    written = any(before[key] != after[key] for key in COUNTERS + TEXTS)
-                    outcomes[(action, written)] = outcomes.get((action, written), 0) + 1
-                action = args.only or rng.choice(sorted(ACTIONS))
-                to_lobby(driver, SNAKES_LOBBY if action in ("snakes", "editor") else LUDO_LOBBY)
-                prepare(driver)
-                if action in SET_UPS:
-                    SET_UPS[action](driver, rng)
-                before = read_settings(driver)
-                run_action(driver, action, rng)
-            except (Inconsistent, DriverGone) as error:
-                what = "the game stopped answering" if isinstance(error, DriverGone) else str(error)
-                print(f"seed {args.seed}, round {round_no}, after {action}: {what}; log {log_path}")
-                return 1
-            finally:
-                driver.kill()
+    for round_no in range(args.rounds):
+        driver = Game(args.drive, data_dir, args.seed + round_no, log_path)
+        try:
+            if before is None:
+                run_action(driver, "sign-in", rng)
+                driver = Game(args.drive, data_dir, args.seed + round_no, log_path)
+            check_store_files(data_dir)
+            reach_lobby(driver, before is not None and before["isLogIn"] == "isLogIntrue")
+            after = read_settings(driver)
+            check_board_count(before, after, board_entries(data_dir), args.strict_board)
+            if before is not None:
+                check_restart(before, after, action)
+                written = any(before[key] != after[key] for key in COUNTERS + TEXTS)
+                outcomes[(action, written)] = outcomes.get((action, written), 0) + 1
+            action = args.only or rng.choice(sorted(ACTIONS))
+            to_lobby(driver, SNAKES_LOBBY if action in ("snakes", "editor") else LUDO_LOBBY)
+            prepare(driver)
+            if action in SET_UPS:
+                SET_UPS[action](driver, rng)
+            before = read_settings(driver)
+            run_action(driver, action, rng)
+        except (Inconsistent, Gone) as error:
+            what = "the game stopped answering" if isinstance(error, Gone) else str(error)
+            print(f"seed {args.seed}, round {round_no}, after {action}: {what}; log {log_path}")
+            return 1
+        finally:
+            driver.kill()
     summary = ", ".join(f"{a} {'written' if w else 'lost'} {n}"
                         for (a, w), n in sorted(outcomes.items()))
     print(f"{args.rounds} kills, every restart consistent ({summary})")

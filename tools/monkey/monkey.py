@@ -9,14 +9,16 @@ until a lobby shows, and a screen from which ten presses do not get there is a f
 prints the seed and the inputs since the last start of the game, which replay it.
 """
 import argparse
-import json
+import collections
 import os
 import random
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from driver import Driver, Gone  # noqa: E402
 
 LOBBIES = {1, 7}
 SIGN_IN = 9
@@ -25,6 +27,8 @@ GUEST_BUTTON = (384, 252)
 # popups and notices, in English and in Hindi, then the buttons that lead home.
 WAY_OUT_TEXTS = ["Yes", "OK", "Ok", "EXIT"]
 WAY_OUT_PICTURES = ["ExitBtn.png", "btn_home.png"]
+# Inputs of a failed start that the report lists, the last ones.
+REPORTED = 200
 HINDI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "text", "hindi.tsv")
 
 
@@ -42,46 +46,27 @@ def way_out_texts():
 TEXTS = ["123456", "Asha", "नमस्ते", "😀🎲", "a" * 40, "", "0", "'; --", "\u202e"]
 
 
-class DriverGone(Exception):
-    pass
+class Game(Driver):
+    """The game from one start to its quit; its history holds the inputs since that start."""
 
-
-class Driver:
-    def __init__(self, path, args, data_dir):
-        command = [path, "--data", data_dir, "--size", args.size, "--seed", str(args.app_seed)]
+    def __init__(self, args, work):
+        super().__init__(args.drive, "monkey", os.path.join(work, "data"),
+                         os.path.join(work, f"game-{args.app_seed}.stderr"))
+        self.history = collections.deque(maxlen=REPORTED)
+        options = ["--size", args.size, "--seed", str(args.app_seed)]
         if args.server:
-            command += ["--server", args.server]
-        self.proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, text=True, encoding="utf-8")
-        self.log = []
+            options += ["--server", args.server]
+        self.launch(options)
 
     def send(self, line):
-        self.log.append(line)
-        try:
-            self.proc.stdin.write(line + "\n")
-            self.proc.stdin.flush()
-        except BrokenPipeError:
-            raise DriverGone()
-        answer = self.proc.stdout.readline()
-        if not answer:
-            raise DriverGone()
-        return json.loads(answer)
-
-    def scene(self):
-        return self.send("state x^").get("scene")
+        """The answer as it came: the monkey judges a refusal itself."""
+        return self.ask(line)
 
     def close(self):
-        try:
-            self.proc.stdin.write("quit\n")
-            self.proc.stdin.flush()
-        except BrokenPipeError:
-            pass
-        try:
-            _, err = self.proc.communicate(timeout=60)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            _, err = self.proc.communicate()
-        return self.proc.returncode, err
+        """The exit code and what the game wrote to stderr since this start."""
+        code = super().close(60)
+        with open(self.log_path, encoding="utf-8", errors="replace") as f:
+            return code, f.read()
 
 
 def random_input(rng, width, height):
@@ -137,7 +122,7 @@ def report(args, driver, why, err=""):
     if err:
         print(err[-4000:], file=sys.stderr)
     print("monkey: the inputs since the game started:", file=sys.stderr)
-    for line in driver.log[-200:]:
+    for line in driver.history:
         print("  " + line, file=sys.stderr)
     return 1
 
@@ -156,12 +141,13 @@ def main():
     args.app_seed = args.seed
     rng = random.Random(args.seed)
     width, height = (float(v) for v in args.size.split("x"))
-    data_dir = tempfile.mkdtemp(prefix="tavlomi-monkey-")
+    work = tempfile.mkdtemp(prefix="tavlomi-monkey-")
+    os.makedirs(os.path.join(work, "data"))
     texts = way_out_texts()
     done = 0
     try:
         while done < args.inputs:
-            driver = Driver(args.drive, args, data_dir)
+            driver = Game(args, work)
             try:
                 driver.send("wait 4")
                 since_start = 0
@@ -181,7 +167,7 @@ def main():
                             return report(args, driver, f"scene {driver.scene()} cannot be left "
                                           "(monkey-stuck.png)")
                         print(f"monkey: {done} inputs", flush=True)
-            except DriverGone:
+            except Gone:
                 code, err = driver.close()
                 return report(args, driver, f"the game ended with code {code}", err)
             code, err = driver.close()
@@ -190,7 +176,7 @@ def main():
                 return report(args, driver, f"the game ended with code {code}", err)
             args.app_seed += 1
     finally:
-        shutil.rmtree(data_dir, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
     print(f"monkey: {done} inputs, no crash, every screen could be left")
     return 0
 
