@@ -10,7 +10,8 @@ engine::TimedActionPtr ChoiceRow::pulse() const {
                                  engine::act::scaleTo(look_.half, 1.0f));
 }
 
-void ChoiceRow::settleOthers(double settle) {
+engine::Node* ChoiceRow::take(int index, double settle) {
+    chosen_ = index >= 0 && index < size() ? index : 0;
     for (int i = 0; i < size(); ++i) {
         engine::Node& b = *buttons_[static_cast<std::size_t>(i)];
         b.stopAllActions();
@@ -21,27 +22,24 @@ void ChoiceRow::settleOthers(double settle) {
             b.setScale(1.0f);
         }
     }
+    return button(chosen_);
 }
 
 void ChoiceRow::choose(int index, double settle) {
-    chosen_ = index >= 0 && index < size() ? index : 0;
-    settleOthers(settle);
-    if (size() == 0) return;
-    buttons_[static_cast<std::size_t>(chosen_)]->runAction(engine::act::repeatForever(pulse()));
+    if (engine::Node* b = take(index, settle)) b->runAction(engine::act::repeatForever(pulse()));
 }
 
 void ChoiceRow::chooseByTap(int index, double settle) {
-    chosen_ = index >= 0 && index < size() ? index : 0;
-    settleOthers(settle);
-    if (size() == 0) return;
-    engine::Node& b = *buttons_[static_cast<std::size_t>(chosen_)];
+    engine::Node* b = take(index, settle);
+    if (b == nullptr) return;
     constexpr float kGive = 0.9f;
     constexpr double kGiveHalf = 0.2;
     constexpr double kPulseAfter = 0.41;
     constexpr unsigned kBeats = 4294967295U;  // as good as for ever, inside a sequence
-    b.runAction(
+    b->runAction(
         engine::act::sequence(engine::act::scaleTo(kGiveHalf, kGive), engine::act::scaleTo(kGiveHalf, 1.0f)));
-    b.runAction(engine::act::sequence(engine::act::delay(kPulseAfter), engine::act::repeat(pulse(), kBeats)));
+    b->runAction(
+        engine::act::sequence(engine::act::delay(kPulseAfter), engine::act::repeat(pulse(), kBeats)));
 }
 
 engine::Node* ChoiceRow::button(int index) const {

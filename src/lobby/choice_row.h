@@ -38,7 +38,8 @@ class ChoiceRow {
     bool pulsesOnlyChosen() const;
 
   private:
-    void settleOthers(double settle);
+    /// Makes `index` (or the first) the chosen one and settles the others; the chosen button, if any.
+    engine::Node* take(int index, double settle);
     engine::TimedActionPtr pulse() const;
 
     PulseLook look_;

@@ -12,13 +12,22 @@
 
 namespace {
 
-TEST(ChoiceRow, ExactlyTheChosenButtonPulses) {
-    std::vector<std::shared_ptr<engine::Node>> nodes;
-    lobby::ChoiceRow row(lobby::kModePulse);
-    for (int i = 0; i < 3; ++i) {
-        nodes.push_back(engine::Node::make<engine::Node>());
-        row.add(nodes.back().get());
+/// A row over plain nodes, which it does not own.
+struct Row {
+    Row(lobby::PulseLook look, int buttons) : row(look) {
+        for (int i = 0; i < buttons; ++i) {
+            nodes.push_back(engine::Node::make<engine::Node>());
+            row.add(nodes.back().get());
+        }
     }
+    std::vector<std::shared_ptr<engine::Node>> nodes;
+    lobby::ChoiceRow row;
+};
+
+TEST(ChoiceRow, ExactlyTheChosenButtonPulses) {
+    Row r(lobby::kModePulse, 3);
+    auto& nodes = r.nodes;
+    auto& row = r.row;
     EXPECT_FALSE(row.pulsesOnlyChosen());  // nothing chosen yet
     for (int pick : {2, 0, 2, 1, 7}) {
         row.choose(pick);
@@ -38,12 +47,9 @@ TEST(ChoiceRow, ExactlyTheChosenButtonPulses) {
 
 // A tapped room size gives under the finger first, and pulses only once that is over.
 TEST(ChoiceRow, ATappedButtonGivesThenPulses) {
-    std::vector<std::shared_ptr<engine::Node>> nodes;
-    lobby::ChoiceRow row(lobby::kCountPulse);
-    for (int i = 0; i < 2; ++i) {
-        nodes.push_back(engine::Node::make<engine::Node>());
-        row.add(nodes.back().get());
-    }
+    Row r(lobby::kCountPulse, 2);
+    auto& nodes = r.nodes;
+    auto& row = r.row;
     row.choose(0);
     row.chooseByTap(1, 0.1);
     const auto at = [&](double seconds) {

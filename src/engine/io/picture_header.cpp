@@ -62,12 +62,24 @@ std::optional<PictureSize> jpegSize(std::span<const uint8_t> b) {
     return std::nullopt;
 }
 
+bool isPng(std::span<const uint8_t> b) {
+    static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    return b.size() >= 8 && std::memcmp(b.data(), kPng, 8) == 0;
+}
+
+bool isJpeg(std::span<const uint8_t> b) {
+    return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
+
 }  // namespace
 
+bool hasPictureSignature(std::span<const uint8_t> bytes) {
+    return isPng(bytes) || isJpeg(bytes);
+}
+
 std::optional<PictureSize> declaredPictureSize(std::span<const uint8_t> bytes) {
-    static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) return pngSize(bytes);
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return jpegSize(bytes);
+    if (isPng(bytes)) return pngSize(bytes);
+    if (isJpeg(bytes)) return jpegSize(bytes);
     return std::nullopt;
 }
 

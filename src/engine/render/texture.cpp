@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -139,12 +138,6 @@ std::vector<uint8_t> Texture::readPixels(SDL_Renderer* renderer) const {
     return out;
 }
 
-static bool looksLikePicture(std::span<const uint8_t> b) {
-    static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (b.size() >= 8 && std::memcmp(b.data(), kPng, 8) == 0) return true;
-    return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-}
-
 std::optional<PictureSize> textureSizeOf(std::span<const uint8_t> bytes) {
     constexpr int kMaxSide = 1 << 14;
     const auto size = declaredPictureSize(bytes);
@@ -153,7 +146,7 @@ std::optional<PictureSize> textureSizeOf(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Image> decodeImage(std::span<const uint8_t> bytes) {
-    if (!looksLikePicture(bytes)) return std::nullopt;
+    if (!hasPictureSignature(bytes)) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) return std::nullopt;
