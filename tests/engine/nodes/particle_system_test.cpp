@@ -235,7 +235,8 @@ TEST_F(ParticleSystemTest, ANewPictureDrawsTheParticlesAndAnUnknownNameKeepsTheO
 }
 
 TEST_F(ParticleSystemTest, GameSparkleIsAShortGoldenAdditiveBurst) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "../../../assets/data/sparkel1.plist";
+    // The built copy: the path of this source file is not known at run time in every build.
+    const auto file = std::filesystem::path(build::kBuiltAssetDir) / "sparkel1.plist";
     const auto bytes = readFile(file);
     ASSERT_TRUE(bytes) << file;
     const auto d = ParticleDescription::parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
