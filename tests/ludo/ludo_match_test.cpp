@@ -12,6 +12,7 @@
 #include "engine/nodes/particle_system.h"
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/menu_item.h"
+#include "ludo/match/board_view.h"
 #include "ludo/match/dice_view.h"
 #include "ludo/match/game_play.h"
 #include "ludo/match/hand_off.h"
@@ -220,6 +221,39 @@ TEST_F(LudoMatch, CreatingThePlayersTwiceChangesNothing) {
     gp->createPlayer();
     EXPECT_EQ(count(*gp), before);
     EXPECT_EQ(gp->tokens()->token(0, 0), token);
+}
+
+TEST_F(LudoMatch, TheSixSeatBoardTurnsAndMirrorsEachCornerPieceByItsIndex) {
+    struct Corner {
+        float rotation;
+        bool flipX, flipY;
+    };
+    // Pieces 3 and 4 stand unturned and are not mirrored sideways; every other one is.
+    const std::array<Corner, 12> expected{{{60, true, true},
+                                           {120, true, false},
+                                           {120, true, true},
+                                           {0, false, true},
+                                           {0, false, false},
+                                           {240, true, false},
+                                           {240, true, true},
+                                           {300, true, false},
+                                           {300, true, true},
+                                           {0, true, false},
+                                           {0, true, true},
+                                           {60, true, false}}};
+    GamePlay* gp = start(0, {"compTotalPlayer", 3, {H, C, C, C, C, C}}, RuleMode::Classic);
+    ASSERT_EQ(gp->seatCount(), 6);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Sprite* corner = gp->board()->corner(i);
+        ASSERT_NE(corner, nullptr);
+        EXPECT_EQ(corner->picture(), "6p_board_obj_2.png");
+        const Corner& e = expected[static_cast<std::size_t>(i)];
+        EXPECT_FLOAT_EQ(corner->rotation(), e.rotation);
+        EXPECT_EQ(corner->isFlippedX(), e.flipX);
+        EXPECT_EQ(corner->isFlippedY(), e.flipY);
+    }
+    EXPECT_EQ(gp->board()->corner(12), nullptr);
 }
 
 TEST_F(LudoMatch, ARawSeatCountOutsideTwoToSixGivesTheFourSeatBoard) {

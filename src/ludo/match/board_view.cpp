@@ -48,9 +48,10 @@ constexpr std::array<FixedCorner, 8> kCorners6{{{0, {407.999f, 378.999f}},
 // Turns and flips corner piece `index` (two a seat) of a board of `n` seats.
 void orientCorner(engine::Sprite& s, int n, int index) {
     if (n == 6) {
-        s.setRotation(index == 3 || index == 4 ? 0.0f
-                                               : static_cast<float>(((index + 1) / 2 * 60 + 60) % 360));
-        s.setFlippedX(true);
+        // Pieces 3 and 4 are drawn for their places as they stand: unturned, not mirrored sideways.
+        const bool upright = index == 3 || index == 4;
+        s.setRotation(upright ? 0.0f : static_cast<float>(((index + 1) / 2 * 60 + 60) % 360));
+        s.setFlippedX(!upright);
         s.setFlippedY(index == 0 || index == 2 || index == 3 || index == 6 || index == 8 || index == 10);
     } else if (n == 5) {
         s.setFlippedX(index % 2 == 0);
@@ -147,6 +148,7 @@ void BoardView::drawCorners() {
             engine::Sprite& s = add(corner.c_str(), frame_.square(squareNo));
             if (n == 5 || n == 6) squares_[static_cast<std::size_t>(squareNo)]->setOpacity(0);
             orientCorner(s, n, index);
+            corners_.push_back(&s);
             if (n == 5) placeFixedCorner(s, frame_, kCorners5, index);
             if (n == 6) placeFixedCorner(s, frame_, kCorners6, index);
         }
@@ -208,6 +210,11 @@ void BoardView::openHomeColumn(int seat, float delay) {
     if (engine::Sprite* block = quickBlocks_[static_cast<std::size_t>(seat)]) {
         block->runAction(engine::act::sequence(engine::act::delay(delay), engine::act::fadeOut(0.2)));
     }
+}
+
+engine::Sprite* BoardView::corner(int index) const {
+    if (index < 0 || index >= static_cast<int>(corners_.size())) return nullptr;
+    return corners_[static_cast<std::size_t>(index)];
 }
 
 }  // namespace ludo

@@ -24,6 +24,9 @@ class BoardView {
     /// The Quick mode's block over a seat's home column fades when that seat first captures.
     void openHomeColumn(int seat, float delay);
 
+    /// Corner piece `index` (2k and 2k + 1 at seat k's squares 4 and 5), or null.
+    engine::Sprite* corner(int index) const;
+
   private:
     void drawRing(const std::array<int, rules::kMaxSeats>& colours);
     void drawCorners();
@@ -35,6 +38,7 @@ class BoardView {
     engine::Node& layer_;
     BoardFrame frame_;
     std::vector<engine::Sprite*> squares_;
+    std::vector<engine::Sprite*> corners_;
     std::array<engine::Sprite*, rules::kMaxSeats> quickBlocks_{};
 };
 

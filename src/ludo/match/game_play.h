@@ -47,6 +47,7 @@ class GamePlay : public engine::Layer, public match::OnlineScene, public match::
 
     const rules::ludo::Game& rulesState() const { return game_; }
     const ludo::BoardFrame& frame() const { return frame_; }
+    ludo::BoardView* board() const { return board_.get(); }
     ludo::TokenView* tokens() const { return tokens_.get(); }
     ludo::DiceView* dice() const { return dice_.get(); }
     ludo::SeatPanel* seatPanel() const { return seats_.get(); }
