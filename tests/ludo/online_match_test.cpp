@@ -1,5 +1,6 @@
 // The online Ludo match driven as the online client drives it: each server event is the MatchView call
 // that its handler makes, and what the match sends is recorded in place of the game server.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/menu_item.h"
+#include "ludo/match/board_view.h"
 #include "ludo/match/dice_view.h"
 #include "ludo/match/game_play.h"
 #include "ludo/match/mode_badge.h"
@@ -30,16 +32,20 @@ using Sent = std::vector<std::string>;
 
 class LudoOnline : public match::testing::SceneFixture {
   protected:
-    /// A random room of two, the local player on seat 0 and the opponent opposite.
-    GamePlay* start(bool rejoin = false, RuleMode rule = RuleMode::Classic) {
+    /// A random room of two, the local player on seat 0 and the opponent opposite; with `sixSeats` a
+    /// friends room of six instead.
+    GamePlay* start(bool rejoin = false, RuleMode rule = RuleMode::Classic, bool sixSeats = false) {
         boot();
         GameUtils& g = *GameUtils::get();
         g.SpeedBar = 0.2f;
         g.ruleMode = static_cast<int>(rule);
-        g.isPWF = g.isPWFJoiner = g.isRejoinInGame = false;
+        g.isPWF = sixSeats;
+        g.isPWFJoiner = g.isRejoinInGame = false;
         g.playerMode = {0, 2, 0, 2, 2, 2};
+        if (sixSeats) g.playerMode = {0, 0, 0, 0, 0, 0};
         UserData& data = *UserData::get();
         data.setIntegerForKey("ompTotalPlayer", 0);
+        data.setIntegerForKey("pwfTotalPlayer", 2);
         data.setIntegerForKey("myNo", 0);
         data.setBoolForKey("ReJoin", rejoin);
         data.setStringForKey("entryAmount", "2000");
@@ -189,6 +195,97 @@ TEST_F(LudoOnline, ASnapshotSetsTheWholeMatchAndTwiceIsNoMoreThanOnce) {
     EXPECT_EQ(gp.tokens()->token(2, 0)->opacity(), 255) << "the seats show as a missed start would show them";
     EXPECT_EQ(gp.tokens()->token(1, 0)->opacity(), 0);
     EXPECT_EQ(UserData::get()->getStringForKey("winAmount", ""), "5600") << "a friends room's prize for two";
+}
+
+/// Every piece of the drawn board as it stands: picture, place, turn, mirroring, scale and opacity.
+std::vector<std::string> boardPieces(const GamePlay& gp) {
+    std::vector<std::string> out;
+    for (const engine::Sprite* p : gp.board()->pieces()) {
+        out.push_back(fmt::format("{} ({:.1f}, {:.1f}) {:.0f} {}{} {:.2f}x{:.2f} {}", p->picture(),
+                                  p->position().x, p->position().y, p->rotation(),
+                                  p->isFlippedX() ? "X" : "-", p->isFlippedY() ? "Y" : "-", p->scaleX(),
+                                  p->scaleY(), static_cast<int>(p->opacity())));
+    }
+    return out;
+}
+
+int shownPieces(const GamePlay& gp, const std::string& picture) {
+    int n = 0;
+    for (const engine::Sprite* p : gp.board()->pieces()) {
+        n += static_cast<int>(p->picture() == picture && p->opacity() > 0);
+    }
+    return n;
+}
+
+TEST_F(LudoOnline, ARejoinFromTheLobbyShowsTheBoardOfTheSameMatchRestoredAfterTheBackground) {
+    struct Case {
+        RuleMode rule;
+        bool sixSeats;
+        int arrows, quickArrows, blocks;  ///< pieces of each kind shown after the snapshot
+    };
+    for (const Case c : {Case{RuleMode::Quick, false, 0, 4, 3}, Case{RuleMode::Arrow, false, 8, 0, 0},
+                         Case{RuleMode::Quick, true, 0, 6, 5}, Case{RuleMode::Arrow, true, 12, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("rule {} on {} seats", static_cast<int>(c.rule), c.sixSeats ? 6 : 4));
+        MatchSnapshot snap;
+        snap.seats = c.sixSeats ? 6 : 4;
+        snap.rule = c.rule;
+        for (int s = 0; s < snap.seats; ++s) {
+            if (c.sixSeats || s % 2 == 0) snap.kind[static_cast<std::size_t>(s)] = SeatType::Human;
+        }
+        snap.hasKilled[2] = true;
+        snap.ludo[0][0] = TokenPos::ring(5);
+        snap.dice = 3;
+
+        // The app went to the background and came back: the board was drawn in the match's own rule.
+        app_.reset();
+        GamePlay* restored = start(false, c.rule, c.sixSeats);
+        restored->createPlayer();
+        OnlineStart all;
+        for (int s = 0; s < snap.seats; ++s) {
+            all.human[static_cast<std::size_t>(s)] =
+                snap.kind[static_cast<std::size_t>(s)] == SeatType::Human;
+        }
+        restored->onlineGameStart(all);
+        restored->onlineSetDiceColor(LocalSeat{0});
+        restored->suspendForReconnect();
+        restored->applySnapshot(snap);
+        const std::vector<std::string> afterBackground = boardPieces(*restored);
+
+        // The game was killed and the rejoin popup's Yes opened the match: its rule is known only now.
+        app_.reset();
+        GamePlay* rejoined = start(true, c.rule, c.sixSeats);
+        ASSERT_EQ(GameUtils::get()->ruleMode, 0);
+        rejoined->applySnapshot(snap);
+        EXPECT_EQ(boardPieces(*rejoined), afterBackground);
+        EXPECT_EQ(shownPieces(*rejoined, "AMarrows.png") + shownPieces(*rejoined, "AMcir_arrow.png"),
+                  c.arrows);
+        EXPECT_EQ(shownPieces(*rejoined, "quick_arw.png"), c.quickArrows);
+        EXPECT_EQ(shownPieces(*rejoined, "quick_block.png"), c.blocks) << "seat 2 has captured";
+    }
+}
+
+TEST_F(LudoOnline, AfterARejoinIntoTheQuickModeTheFirstCaptureOpensTheHomeColumn) {
+    GamePlay& gp = *start(true, RuleMode::Quick);
+    MatchSnapshot snap = twoSeatSnapshot();
+    snap.finished = {};
+    snap.places = {};
+    snap.ludo[0] = {TokenPos::ring(5), {}, {}, {}};
+    snap.ludo[2] = {TokenPos::ring(9), {}, {}, {}};
+    gp.applySnapshot(snap);
+    const engine::Sprite* block = nullptr;
+    for (const engine::Sprite* p : gp.board()->pieces()) {
+        if (p->picture() == "quick_block.png" && p->position().distance(gp.frame().column(0, 0)) < 0.5f) {
+            block = p;
+        }
+    }
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->opacity(), 255);
+    gp.onlineSetDiceColor(LocalSeat{0});
+    gp.onlineDiceTouchCall(4);
+    gp.onlinePlayerCoinTouch(LocalSeat{0}, TokenIndex{0});
+    seconds(4);
+    ASSERT_TRUE(gp.rulesState().table.hasCaptured[0]);
+    EXPECT_EQ(block->opacity(), 0);
 }
 
 TEST_F(LudoOnline, EventsBeforeTheSeatsExistAreIgnored) {

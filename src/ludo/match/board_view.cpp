@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "engine/actions/act.h"
 #include "engine/nodes/sprite.h"
 #include "ludo/match/palette.h"
@@ -108,6 +110,7 @@ engine::Sprite& BoardView::add(const char* picture, engine::Vec2 at, int z) {
     sprite->setPosition(at);
     engine::Sprite& ref = *sprite;
     layer_.addChild(std::move(sprite), z);
+    pieces_.push_back(&ref);
     return ref;
 }
 
@@ -184,6 +187,7 @@ void BoardView::drawArrowArt(bool shown) {
         engine::Sprite& s = add(straight ? "AMarrows.png" : "AMcir_arrow.png", {p.x, middle + p.y});
         orientArrow(s, n, e);
         if (!shown) s.setOpacity(0);
+        arrowArt_.push_back(&s);
     }
 }
 
@@ -197,6 +201,7 @@ void BoardView::drawQuickArt(bool shown, const std::array<int, rules::kMaxSeats>
                                              : n == 5 ? (324 + 72 * k) % 360
                                                       : (330 + 60 * k) % 360));
         engine::Sprite& block = add("quick_block.png", frame_.column(k, 0));
+        quickArrows_[static_cast<std::size_t>(k)] = &arrow;
         quickBlocks_[static_cast<std::size_t>(k)] = &block;
         if (!shown) {
             arrow.setOpacity(0);
@@ -209,6 +214,18 @@ void BoardView::openHomeColumn(int seat, float delay) {
     if (seat < 0 || seat >= frame_.seats()) return;
     if (engine::Sprite* block = quickBlocks_[static_cast<std::size_t>(seat)]) {
         block->runAction(engine::act::sequence(engine::act::delay(delay), engine::act::fadeOut(0.2)));
+    }
+}
+
+void BoardView::showMode(RuleMode mode, const std::array<bool, rules::kMaxSeats>& captured) {
+    const std::uint8_t arrows = mode == RuleMode::Arrow ? 255 : 0;
+    for (engine::Sprite* s : arrowArt_) s->setOpacity(arrows);
+    const std::uint8_t quick = mode == RuleMode::Quick ? 255 : 0;
+    for (int k = 0; k < frame_.seats(); ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        quickArrows_[i]->setOpacity(quick);
+        quickBlocks_[i]->stopAllActions();
+        quickBlocks_[i]->setOpacity(captured[i] ? 0 : quick);
     }
 }
 

@@ -23,7 +23,12 @@ class BoardView {
 
     /// The Quick mode's block over a seat's home column fades when that seat first captures.
     void openHomeColumn(int seat, float delay);
+    /// Shows the art of `mode` as a board drawn in it shows it (a rejoined room brings its rule with its
+    /// state); the Quick blocks of the seats in `captured` are open.
+    void showMode(RuleMode mode, const std::array<bool, rules::kMaxSeats>& captured);
 
+    /// Every piece drawn, in drawing order.
+    const std::vector<engine::Sprite*>& pieces() const { return pieces_; }
     /// Corner piece `index` (2k and 2k + 1 at seat k's squares 4 and 5), or null.
     engine::Sprite* corner(int index) const;
 
@@ -37,8 +42,12 @@ class BoardView {
 
     engine::Node& layer_;
     BoardFrame frame_;
+    std::vector<engine::Sprite*> pieces_;
     std::vector<engine::Sprite*> squares_;
     std::vector<engine::Sprite*> corners_;
+    /// The Arrow mode's straight arrows, then its round ones.
+    std::vector<engine::Sprite*> arrowArt_;
+    std::array<engine::Sprite*, rules::kMaxSeats> quickArrows_{};
     std::array<engine::Sprite*, rules::kMaxSeats> quickBlocks_{};
 };
 

@@ -105,11 +105,8 @@ void GamePlay::applySnapshot(const MatchSnapshot& snapshot) {
         dice_->showFace(snapshot.dice);
     }
     tokens_->place(game_.table);
-    for (int s = 0; s < frame_.seats(); ++s) {
-        if (game_.table.hasCaptured[static_cast<std::size_t>(s)] && snapshot.rule == RuleMode::Quick) {
-            board_->openHomeColumn(s, 0);
-        }
-    }
+    // A room rejoined from the lobby was drawn before its rule was known.
+    board_->showMode(snapshot.rule, game_.table.hasCaptured);
     online().applySnapshot(snapshot);
     setHomeEnabled(true);
 }

@@ -153,7 +153,7 @@ ludo::MoveEffects GamePlay::moveEffects() {
     ludo::MoveEffects effects;
     effects.sparkle = [this](engine::Vec2 p, float delay) { sparkle(p, delay); };
     effects.firstCapture = [this](int seat, float delay) {
-        if (handOff_.setup.mode != RuleMode::Quick) return;
+        if (game_.table.mode != RuleMode::Quick) return;
         board_->openHomeColumn(seat, delay);
         // The block bursts as it fades.
         sparkle(frame_.column(seat, 0), delay);
