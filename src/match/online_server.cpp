@@ -15,7 +15,6 @@ class NoServer final : public OnlineServer {
   public:
     void leaveGame() override {}
     bool leaveFriendsRoom() override { return false; }
-    void reportComputerWin(Game, int, int) override {}
     void askForRoom(const RoomAsk&) override {}
     void rejoinRoom() override {}
     void startFriendsRoom() override {}
@@ -32,9 +31,6 @@ class ClientServer final : public OnlineServer {
         if (!client().isConnected()) return false;
         client().leaveRoomvsFriend();
         return true;
-    }
-    void reportComputerWin(Game game, int played, int won) override {
-        client().updateVsCPUwinAndPlay(played, won, wireGame(game));
     }
     void askForRoom(const RoomAsk& ask) override {
         const protocol::Game game = wireGame(ask.game);
@@ -63,6 +59,10 @@ std::function<std::unique_ptr<OnlineServer>()>& factory() {
 }
 
 }  // namespace
+
+void OnlineServer::reportComputerWin(Game game, int played, int won) {
+    SocketUtils::get()->updateVsCPUwinAndPlay(played, won, wireGame(game));
+}
 
 std::unique_ptr<OnlineServer> offlineServer() {
     return std::make_unique<NoServer>();

@@ -1,6 +1,7 @@
 #pragma once
-// The requests of an online match, typed. The online client carries them to the game server and drops each
-// one quietly while the connection is down; a match on this device gets a server that sends nothing.
+// The requests of a match, typed. The online client carries them to the game server and drops each one
+// quietly while the connection is down; a match on this device gets a server that sends only the account's
+// report of a win against the computer.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ struct RoomAsk {
 
 class OnlineServer : public MatchServer {
   public:
+    /// Sent through the online client whatever the match's play mode: the win belongs to the account.
+    void reportComputerWin(Game game, int played, int won) override;
     virtual void askForRoom(const RoomAsk& ask) = 0;
     /// Back into the saved room ("RC"); the server answers with the match's state.
     virtual void rejoinRoom() = 0;
@@ -33,7 +36,7 @@ class OnlineServer : public MatchServer {
     virtual void endAutoPlay() = 0;
 };
 
-/// A server that sends nothing, for a match on this device.
+/// The server of a match on this device: it sends nothing of a room.
 std::unique_ptr<OnlineServer> offlineServer();
 /// The server of a match in `mode`: the online client for an online match.
 std::unique_ptr<OnlineServer> serverFor(GameMode mode);

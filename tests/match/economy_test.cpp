@@ -3,11 +3,14 @@
 
 #include <climits>
 
+#include "../ludo/lobby_online_server.h"
 #include "match/match_exit.h"
 #include "match/match_ledger.h"
+#include "match/online_server.h"
 #include "match/result_overlay.h"
 #include "match/room_dismissed_notice.h"
 #include "match_fixture.h"
+#include "protocol/requests.h"
 
 namespace match::testing {
 namespace {
@@ -86,6 +89,83 @@ TEST_F(Economy, AWinAgainstTheComputerIsReportedOnceOnlineAndFlaggedOffline) {
     offline.bookResult();
     EXPECT_EQ(host_.fakeServer.calls.size(), 1u);
     EXPECT_TRUE(UserData::get()->getBoolForKey("isUpdateData", false));
+}
+
+struct ComputerGame {
+    Game game;
+    const char* plays;
+    const char* wins;
+};
+constexpr ComputerGame kComputerGames[] = {{Game::Ludo, "totalPlayVsComp", "vsCompWin"},
+                                           {Game::Snakes, "StotalPlayVsComp", "SvsCompWin"}};
+
+/// A win against the computer on this device, booked through the server that such a match is given.
+class ComputerWin : public MatchFixture {
+  protected:
+    void TearDown() override {
+        server_.reset();
+        MatchFixture::TearDown();
+    }
+    void winAgainstTheComputer(const ComputerGame& c, bool online) {
+        resetMatch();
+        host_.gameKind = c.game;
+        host_.mode = GameMode::VsComputer;
+        host_.realServer = serverFor(GameMode::VsComputer);
+        host_.seatFour();
+        host_.places[0] = 0;
+        UserData& data = *UserData::get();
+        data.setStringForKey("myID", "me-7");
+        data.setIntegerForKey(c.plays, 7);
+        data.setIntegerForKey(c.wins, 3);
+        data.setBoolForKey("isOnline", online);
+        MatchLedger ledger(host_);
+        ResultOverlay result(host_, ledger, resultOptions(c.game), {});
+        result.show();
+    }
+    void connect() {
+        server_ = std::make_unique<LobbyServer>();
+        server_->connect(turn());
+    }
+    std::function<void()> turn() {
+        return [this] { frames(1); };
+    }
+    static bool updatePending() { return UserData::get()->getBoolForKey("isUpdateData", false); }
+
+    std::unique_ptr<LobbyServer> server_;
+};
+
+TEST_F(ComputerWin, IsReportedAtOnceWhileConnected) {
+    for (const ComputerGame& c : kComputerGames) {
+        SCOPED_TRACE(c.wins);
+        connect();
+        winAgainstTheComputer(c, true);
+        const auto report = protocol::readUpdateVsComputer(server_->request("UVCWP", turn()));
+        ASSERT_TRUE(report) << report.error();
+        EXPECT_EQ(*report, (protocol::UpdateVsComputer{"me-7", 7, 4, c.game == Game::Ludo}));
+        EXPECT_FALSE(updatePending());
+        server_.reset();
+    }
+}
+
+TEST_F(ComputerWin, OfflineOrUnsentItGoesWithTheProfileBeforeTheNextLogin) {
+    for (const ComputerGame& c : kComputerGames) {
+        for (const bool online : {false, true}) {
+            SCOPED_TRACE(std::string(c.wins) + (online ? ", online but not connected" : ", offline"));
+            winAgainstTheComputer(c, online);
+            EXPECT_EQ(stored(c.wins), 4);
+            EXPECT_TRUE(updatePending());
+
+            // The confirmation of the next connection uploads the profile before any login can answer.
+            connect();
+            server_->send("OSC", "true", turn());
+            const auto upload = protocol::readUpdateAllUserData(server_->request("UAD", turn()));
+            ASSERT_TRUE(upload) << upload.error();
+            EXPECT_EQ(c.game == Game::Ludo ? upload->VCW : upload->SVCW, 4);
+            EXPECT_FALSE(updatePending());
+            for (const auto& [name, payload] : server_->requests) EXPECT_NE(name, "UVCWP");
+            server_.reset();
+        }
+    }
 }
 
 TEST_F(Economy, TheEntryComesBackOnceAndCountersStayAboveZero) {

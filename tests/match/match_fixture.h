@@ -59,7 +59,7 @@ class FakeHost final : public MatchHost {
         autoPlay = false;
         ++autoEnds;
     }
-    MatchServer& server() override { return fakeServer; }
+    MatchServer& server() override { return realServer ? *realServer : fakeServer; }
 
     /// Four seats: the local player and three opponents, all taking part.
     void seatFour(SeatType others = SeatType::CPU) {
@@ -79,6 +79,8 @@ class FakeHost final : public MatchHost {
     int autoEnds = 0;
     std::set<ScenePanel> open, has;
     FakeServer fakeServer;
+    /// When set, the server that the panels reach in place of the recording one.
+    std::unique_ptr<MatchServer> realServer;
 };
 
 class MatchFixture : public engine::testing::EngineFixture {
