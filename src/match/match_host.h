@@ -70,6 +70,8 @@ class MatchHost {
     virtual int seatAtPlace(int place) const = 0;
     /// Set once the match is decided for everybody (no WATCH any more).
     virtual bool isGameOver() const = 0;
+    /// A seat has been given the turn (online: the server has named one).
+    virtual bool turnBegun() const = 0;
 
     /// Stops (true) or resumes (false) the match's own actions and timers while a popup covers it.
     virtual void setMatchPaused(bool paused) = 0;

@@ -38,6 +38,8 @@ class OnlineScene : public MatchView, public MatchHost {
     void endAutoPlay() override;
     MatchServer& server() override;
     void setMatchPaused(bool paused) override;
+    /// Online, the server has named a seat on turn.
+    bool turnBegun() const override { return currentTurnSeat().has_value(); }
 
     // MatchView
     int boardSeats() const override { return seatCount(); }

@@ -41,7 +41,7 @@ void showAvatar(engine::Sprite& avatar, const std::string& picture) {
 }  // namespace
 
 PlayerCardOptions playerCardOptions(Game game) {
-    return game == Game::Ludo ? PlayerCardOptions{true, true} : PlayerCardOptions{false, false};
+    return game == Game::Ludo ? PlayerCardOptions{true, true, true} : PlayerCardOptions{false, false, false};
 }
 
 PlayerCard::PlayerCard(MatchHost& host, PlayerCardOptions options, AvatarOf avatars)
@@ -162,6 +162,7 @@ int PlayerCard::avatarSeatAt(engine::Vec2 world) const {
 void PlayerCard::onTap(engine::Vec2 world) {
     if (host_.playMode() != GameMode::Online || isOpen() || host_.isAutoPlay()) return;
     if (options_.fourSeatsOnly && host_.seatCount() != 4) return;
+    if (options_.waitsForFirstTurn && !host_.turnBegun()) return;
     const int seat = avatarSeatAt(world);
     if (seat >= 0) show(seat);
 }

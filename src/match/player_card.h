@@ -20,8 +20,9 @@ enum class Game;
 
 /// Where the two games' cards differ.
 struct PlayerCardOptions {
-    bool fourSeatsOnly = false;  ///< avatars open the card only on a board of four seats
-    bool translateLevel = true;  ///< the level line's word goes through translate
+    bool fourSeatsOnly = false;      ///< avatars open the card only on a board of four seats
+    bool translateLevel = true;      ///< the level line's word goes through translate
+    bool waitsForFirstTurn = false;  ///< avatars open nothing until a seat has had the turn
 };
 PlayerCardOptions playerCardOptions(Game game);
 

@@ -19,6 +19,8 @@
 #include "ludo/match/mode_badge.h"
 #include "ludo/match/seat_panel.h"
 #include "ludo/match/token_view.h"
+#include "match/match_overlays.h"
+#include "match/player_card.h"
 #include "match/result_overlay.h"
 #include "match/turn_ring.h"
 #include "services/user_data.h"
@@ -286,6 +288,23 @@ TEST_F(LudoOnline, AfterARejoinIntoTheQuickModeTheFirstCaptureOpensTheHomeColumn
     seconds(4);
     ASSERT_TRUE(gp.rulesState().table.hasCaptured[0]);
     EXPECT_EQ(block->opacity(), 0);
+}
+
+TEST_F(LudoOnline, AnAvatarTappedBeforeTheFirstTurnOpensNoCard) {
+    GamePlay& gp = *start();
+    UserData::get()->setStringForKey("opName3", "Bo");
+    seatAndStart(gp);
+    match::PlayerCard& card = gp.overlays().card();
+    const engine::Sprite* avatar = gp.seatPanel()->avatarFrame(2);
+    ASSERT_NE(avatar, nullptr);
+    const engine::Size s = avatar->contentSize();
+    const engine::Vec2 at = avatar->convertToWorldSpace({s.width / 2, s.height / 2});
+    card.onTap(at);
+    EXPECT_FALSE(card.isOpen()) << "the server has named no seat yet";
+    gp.onlineSetDiceColor(LocalSeat{2});
+    card.onTap(at);
+    ASSERT_TRUE(card.isOpen());
+    EXPECT_EQ(card.name().string(), "Bo");
 }
 
 TEST_F(LudoOnline, EventsBeforeTheSeatsExistAreIgnored) {

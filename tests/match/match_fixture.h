@@ -47,6 +47,7 @@ class FakeHost final : public MatchHost {
         return place >= 0 && place < 6 ? places[static_cast<size_t>(place)] : -1;
     }
     bool isGameOver() const override { return over; }
+    bool turnBegun() const override { return begun; }
     void setMatchPaused(bool on) override { paused = on; }
     void setDiceEnabled(bool on) override { dice = on; }
     bool isPanelOpen(ScenePanel p) const override { return open.contains(p); }
@@ -75,6 +76,7 @@ class FakeHost final : public MatchHost {
     std::vector<SeatView> seats;
     std::array<int, 6> places{};
     bool over = false;
+    bool begun = true;
     bool paused = false, dice = true, autoPlay = false;
     int autoEnds = 0;
     std::set<ScenePanel> open, has;

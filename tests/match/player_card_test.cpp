@@ -163,6 +163,17 @@ TEST_F(Card, ATapOnAVisibleAvatarOpensItOnlyOnline) {
     EXPECT_FALSE(card_->isOpen());
 }
 
+TEST_F(Card, BeforeTheFirstTurnOnlySnakesAndLaddersOpensIt) {
+    storeEveryone();
+    host_.begun = false;
+    for (const auto& [game, opens] : {std::pair{Game::Ludo, false}, std::pair{Game::Snakes, true}}) {
+        build(game);
+        tap({100, 500});
+        EXPECT_EQ(card_->isOpen(), opens) << (game == Game::Ludo ? "Ludo" : "Snakes & Ladders");
+        card_.reset();
+    }
+}
+
 TEST_F(Card, LudoOpensItOnlyOnTheFourSeatBoard) {
     storeEveryone();
     host_.seats.resize(6);

@@ -90,6 +90,8 @@ class GamePlay : public engine::Layer, public match::OnlineScene, public match::
     match::SeatView seat(int seat) const override;
     int seatAtPlace(int place) const override;
     bool isGameOver() const override;
+    /// Stays set through a restore, as the seat on turn does.
+    bool turnBegun() const override { return turnBegun_; }
     void setDiceEnabled(bool enabled) override;
 
     // MatchView
