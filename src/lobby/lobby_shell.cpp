@@ -102,11 +102,7 @@ void LobbyShell::buildWheel() {
         back_->setScale(0);
         Root::get()->hideAds(5);
     };
-    hooks.coinsChanged = [this](int total) {
-        const std::string text = std::to_string(total);
-        top_->showCoins(text);
-        profile_->coinLabel().setString(text);
-    };
+    hooks.coinsChanged = [this](int total) { showCoins(std::to_string(total)); };
     wheel_ = std::make_unique<LuckyWheel>(lobby_, centre(), *top_, std::move(hooks));
     top_->onPlusTap([this] {
         offerRewardedCoins();
@@ -159,6 +155,11 @@ void LobbyShell::buildButtons() {
     // The lobby opens with no panel, so the panel ad goes too, also where a lobby is built without the
     // router.
     Root::get()->hideAds(5);
+}
+
+void LobbyShell::showCoins(const std::string& text) {
+    top_->showCoins(text);
+    profile_->coinLabel().setString(text);
 }
 
 void LobbyShell::openOverBareLobby(const std::function<void()>& open, bool sound) {

@@ -85,6 +85,8 @@ class LobbyShell {
     bool backShown() const;
     void backTapped();
     void backKey();
+    /// The balance in the top panel and in the profile.
+    void showCoins(const std::string& text);
     /// Neither a set-up panel nor a panel of the shell is open.
     bool panelsClosed() const;
 

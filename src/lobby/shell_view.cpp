@@ -7,7 +7,7 @@
 namespace lobby {
 
 void ShellView::showCoins(const std::string& text) {
-    if (shellView_) shellView_->top().showCoins(text);
+    if (shellView_) shellView_->showCoins(text);
 }
 
 engine::Node* ShellView::coinAnchor() {

@@ -1,0 +1,91 @@
+// What both lobbies share around their set-up panels, each case run in the Ludo and in the Snakes & Ladders
+// lobby.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/director.h"
+#include "engine/nodes/label.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/menu_item.h"
+#include "lobby/lobby_shell.h"
+#include "lobby/lucky_wheel.h"
+#include "lobby/name_rows.h"
+#include "lobby/profile_panel.h"
+#include "lobby/room_and_update_popups.h"
+#include "lobby/settings_fan.h"
+#include "lobby/top_panel.h"
+#include "lobby_fixture.h"
+#include "ludo/lobby/local_panel.h"
+#include "ludo/lobby/main_screen.h"
+#include "services/ads_utils.h"
+#include "snakes/lobby/local_panel.h"
+
+namespace {
+
+enum class Game { Ludo, Snakes };
+
+const char* nameOf(Game g) {
+    return g == Game::Ludo ? "Ludo" : "Snakes & Ladders";
+}
+
+/// The parts of a lobby on screen that these cases look at.
+struct Shown {
+    lobby::LobbyShell& shell;
+    LobbyView& view;
+    lobby::NameRows& rows;
+};
+
+class BothLobbies : public SnakesLobbyFixture {
+  protected:
+    /// Signs in as a guest and opens `g`'s lobby; `before` runs on the settings just before it is built.
+    Shown enter(Game g, const std::function<void()>& before = {}) {
+        if (g == Game::Snakes) {
+            snakes::MainScreenSnakeAndLadder& s = enterLobby({768, 1024}, before);
+            return {s.shell(), s, s.local().rows()};
+        }
+        app_.reset();
+        std::filesystem::remove_all(dir_);
+        boot();
+        frames(220);  // the splash
+        if (before) before();
+        tap({384, 512 - 260});  // PLAY AS GUEST, offline
+        return ludoShown();
+    }
+    /// A player who signed in before: the splash leads straight to the Ludo lobby.
+    Shown enterLudoAfterSplash() {
+        app_.reset();
+        std::filesystem::remove_all(dir_);
+        boot();
+        store().set("isLogIn", "isLogIntrue");
+        reboot();
+        frames(220);
+        return ludoShown();
+    }
+    Shown ludoShown() {
+        auto* s = dynamic_cast<ludo::MainScreen*>(engine::Director::instance().runningScene());
+        if (s == nullptr) throw std::runtime_error("the Ludo lobby is not on screen");
+        return {s->shell(), *s, s->local().rows()};
+    }
+    static std::vector<std::string> sounds() { return engine::Director::instance().audio().takePlayed(); }
+};
+
+TEST_F(BothLobbies, ARewardedAdRaisesTheTopPanelAndTheProfileCoins) {
+    for (Game g : {Game::Ludo, Game::Snakes}) {
+        SCOPED_TRACE(nameOf(g));
+        Shown s = enter(g);
+        const std::string before = std::to_string(UserData::get()->getIntegerForKey("Coin", 0));
+        ASSERT_EQ(s.shell.profile().coinLabel().string(), before);
+        AdsUtils::creditCoinsReward(0);
+        frames(30);  // the labels follow 0.3 s later
+        const std::string total = std::to_string(UserData::get()->getIntegerForKey("Coin", 0));
+        ASSERT_NE(total, before);
+        EXPECT_EQ(s.shell.top().coinLabel().string(), total);
+        EXPECT_EQ(s.shell.profile().coinLabel().string(), total);
+    }
+}
+
+}  // namespace
