@@ -76,6 +76,8 @@ NameRows::NameRows(engine::Node& picture, engine::Menu& menu, NameRowsLook look)
     auto coverMenu = engine::Menu::create({cover});
     coverMenu->setPosition(0, 0);
     picture.addChild(coverMenu, 30);
+    // An online start takes the names from these boxes, also when the panel was never opened.
+    loadNames();
 }
 
 void NameRows::layOut(int players) {

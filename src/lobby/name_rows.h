@@ -36,8 +36,8 @@ class NameRows {
     /// Off the screen: where hidden rows go.
     static constexpr float kAway = 1e8f;
 
-    /// Built on `picture` with its buttons in `menu` (in the picture's space), laid out for the stored
-    /// colours; the tray, hidden, covers the screen above the rows and closes on a tap beside its colours.
+    /// Built on `picture` with its buttons in `menu` (in the picture's space), with the stored colours and
+    /// names; the tray, hidden, covers the screen above the rows and closes on a tap beside its colours.
     NameRows(engine::Node& picture, engine::Menu& menu, NameRowsLook look = {});
 
     /// Shows the first `players` rows (2..6), every row human again.

@@ -88,4 +88,19 @@ TEST_F(BothLobbies, ARewardedAdRaisesTheTopPanelAndTheProfileCoins) {
     }
 }
 
+TEST_F(BothLobbies, TheLocalNameBoxesHoldTheStoredNamesBeforeTheirPanelOpens) {
+    for (Game g : {Game::Ludo, Game::Snakes}) {
+        SCOPED_TRACE(nameOf(g));
+        Shown s = enter(g, [] {
+            UserData::get()->setStringForKey("player1", "Mira");
+            UserData::get()->setStringForKey("player2", "");
+            UserData::get()->setStringForKey("player3", "Jo");
+        });
+        EXPECT_EQ(s.rows.nameBox(0).text(), "Mira");
+        EXPECT_EQ(s.rows.nameBox(1).text(), "");
+        EXPECT_EQ(s.rows.nameBox(2).text(), "Jo");
+        EXPECT_EQ(s.rows.nameBox(3).text(), UserData::get()->getStringForKey("player4", ""));
+    }
+}
+
 }  // namespace

@@ -124,4 +124,27 @@ TEST_F(SnakesLobbyOnline, StartPlaysTheStandardBoardAndJoinAsksForThisGame) {
     }
 }
 
+TEST_F(SnakesLobbyOnline, StartAndCreateWithoutTheLocalPanelKeepTheStoredNames) {
+    for (const bool create : {false, true}) {
+        SCOPED_TRACE(create ? "CREATE" : "START");
+        snakes::MainScreenSnakeAndLadder& screen = enterLobby({768, 1024}, [] {
+            const char* names[] = {"Mira", "Jo", "", "Ravi"};
+            for (int k = 0; k < 4; ++k) {
+                UserData::get()->setStringForKey(("player" + std::to_string(k + 1)).c_str(), names[k]);
+            }
+        });
+        connect();
+        UserData::get()->setIntegerForKey("Coin", 3000);
+        lobby::OnlineRooms& rooms = screen.onlineRooms();
+        openCard(screen, create ? 3 : 2);
+        tapNode(create ? rooms.friends().createButton() : rooms.online().startButton());
+        ASSERT_EQ(matches_, std::vector<int>{static_cast<int>(GameMode::Online)});
+        EXPECT_EQ(UserData::get()->getStringForKey("player1", "?"), "Mira");
+        EXPECT_EQ(UserData::get()->getStringForKey("player2", "?"), "Jo");
+        EXPECT_EQ(UserData::get()->getStringForKey("player3", "?"), "");
+        EXPECT_EQ(UserData::get()->getStringForKey("player4", "?"), "Ravi");
+        server_.reset();
+    }
+}
+
 }  // namespace
