@@ -55,7 +55,9 @@ LobbyShell::LobbyShell(engine::Node& lobby, engine::Size win, LobbyLook look, Lo
     languages_ = std::make_unique<LanguagePanel>(
         lobby_, centre(), [self] { GameUtils::get()->createScene(static_cast<int>(self), 0, 0); });
     buildButtons();
-    fan_ = std::make_unique<SettingsFan>(lobby_);
+    FanLook fan;
+    fan.soundClicks = look_.soundSwitchClicks;
+    fan_ = std::make_unique<SettingsFan>(lobby_, fan);
     if (look_.shop) shop_ = std::make_unique<ShopPanel>(lobby_, centre());
 }
 

@@ -36,8 +36,9 @@ struct LobbyLook {
     SceneId other = SceneId::SNLLobby;  ///< the switch's target
     std::string switchPicture = "S1_btn_snakes.png";
     ProfileLook profile;
-    bool openingClicks = true;  ///< the wheel, the country list and the coins' "+" click as they open
-    bool rulesShown = true;     ///< RULES stands in the corner; else it is built hidden
+    bool openingClicks = true;       ///< the wheel, the country list and the coins' "+" click as they open
+    bool rulesShown = true;          ///< RULES stands in the corner; else it is built hidden
+    bool soundSwitchClicks = false;  ///< the settings fan's sound switch clicks as it turns
     bool shop = true;
     bool sendsLevel = true;  ///< the level goes to the server as the lobby is built, when online
     /// The quit popup's "QUIT" in the chosen language.

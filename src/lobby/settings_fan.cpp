@@ -127,6 +127,7 @@ void SettingsFan::switchMusic() {
 
 void SettingsFan::switchSound() {
     if (busy(Sound)) return;
+    if (look_.soundClicks) click();
     GameUtils& game = *GameUtils::get();
     game.setSFXEnabled(!game.isSFXEnable);
     items_[Sound]->setPicture(switchPicture("sound", game.isSFXEnable));

@@ -18,6 +18,8 @@ namespace lobby {
 struct FanLook {
     engine::Vec2 home{699, 65};  ///< the gear, and where the folded buttons wait
     std::string music = "newBgMusic.mp3";
+    /// The sound switch clicks before it turns, so the click is heard only when sounds were on.
+    bool soundClicks = false;
 };
 
 class SettingsFan {

@@ -103,4 +103,32 @@ TEST_F(BothLobbies, TheLocalNameBoxesHoldTheStoredNamesBeforeTheirPanelOpens) {
     }
 }
 
+TEST_F(BothLobbies, OnlyTheSnakesSoundSwitchClicksAndOnlyWhenSoundsWereOn) {
+    struct Case {
+        Game game;
+        bool soundOn;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {Game::Ludo, true, false},
+        {Game::Ludo, false, false},
+        {Game::Snakes, true, true},
+        {Game::Snakes, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.game)) + (c.soundOn ? ", sound on" : ", sound off"));
+        Shown s = enter(c.game);
+        lobby::SettingsFan& fan = s.shell.settings();
+        tapNode(fan.gear());
+        frames(40);
+        ASSERT_TRUE(fan.isOpen());
+        GameUtils::get()->setSFXEnabled(c.soundOn);
+        sounds();
+        tapNode(fan.item(lobby::SettingsFan::Sound));
+        EXPECT_EQ(GameUtils::get()->isSFXEnable, !c.soundOn);
+        EXPECT_EQ(sounds(), c.clicks ? std::vector<std::string>{"click.mp3"} : std::vector<std::string>{});
+    }
+    GameUtils::get()->setSFXEnabled(true);
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ lobby::LobbyLook snakesLook() {
                        {"Vs Friends", "SvsOVsFWin", "StotalPlayVsF"}};
     l.openingClicks = false;
     l.rulesShown = false;
+    l.soundSwitchClicks = true;
     l.shop = false;
     l.sendsLevel = false;
     l.quitTitleTranslated = true;
