@@ -83,10 +83,10 @@ UpdatePopup::UpdatePopup(engine::Node& lobby, engine::Vec2 centre) {
         std::vector<PopupChoice>{{"Now", {130, -95}, [] { Root::get()->openAppStore(); }},
                                  {"Later", {-130, -95}, [this] { hide(); }}},
         true);
-    if (GameUtils::get()->lastScene == static_cast<int>(SceneId::Splash) && onlineClosed()) {
-        offered_ = true;
-        popup_->show();
-    }
+    // Only the first lobby after the splash offers the update by itself, at once or when the server's
+    // version comes in while it is shown.
+    mayOffer_ = GameUtils::get()->lastScene == static_cast<int>(SceneId::Splash);
+    offerNewer();
 }
 
 UpdatePopup::~UpdatePopup() = default;
@@ -104,8 +104,10 @@ void UpdatePopup::showNotCompatible() {
 }
 
 void UpdatePopup::offerNewer() {
-    if (offered_ || !onlineClosed()) return;
-    offered_ = true;
+    if (!mayOffer_ || !onlineClosed()) return;
+    mayOffer_ = false;
+    // The version named is the one known now, not the one known when the lobby was built.
+    popup_->message().setString(updateText());
     popup_->show();
 }
 
@@ -115,6 +117,10 @@ void UpdatePopup::hide() {
 
 bool UpdatePopup::isShown() const {
     return popup_->isShown();
+}
+
+engine::Label& UpdatePopup::message() const {
+    return popup_->message();
 }
 
 }  // namespace lobby

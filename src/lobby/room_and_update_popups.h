@@ -6,8 +6,9 @@
 #include "engine/core/geometry.h"
 
 namespace engine {
+class Label;
 class Node;
-}
+}  // namespace engine
 
 namespace lobby {
 
@@ -42,8 +43,8 @@ class RejoinPopup {
 
 class UpdatePopup {
   public:
-    /// Built hidden on `lobby`; it opens by itself on the first lobby after the splash when the server
-    /// reported a newer version.
+    /// Built hidden on `lobby`; it opens by itself, once, on the first lobby after the splash when the
+    /// server reports a newer version, before that lobby is built or while it is shown.
     UpdatePopup(engine::Node& lobby, engine::Vec2 centre);
     ~UpdatePopup();
     // Its buttons call back into it by address.
@@ -53,14 +54,16 @@ class UpdatePopup {
     static bool onlineClosed();
     /// Tells that the online games need the newer version.
     void showNotCompatible();
-    /// The server has just reported its version: shows the popup when the version is newer, once per lobby.
+    /// The server has just reported its version: on the first lobby after the splash, shows the popup
+    /// naming that version when it is newer, once.
     void offerNewer();
     void hide();
     bool isShown() const;
+    engine::Label& message() const;
 
   private:
     std::unique_ptr<ConfirmPopup> popup_;
-    bool offered_ = false;
+    bool mayOffer_ = false;
 };
 
 }  // namespace lobby

@@ -60,8 +60,9 @@ class LobbyView {
     virtual void startJoinedSnakesMatch() {}
     /// The leaderboard's rows, in the server's order: replaces the list's rows.
     virtual void showLeaderboard(const std::vector<LeaderboardRow>& /*rows*/) {}
-    /// The server announced the latest app version (GameUtils::latestVersion): offers the update popup when
-    /// it is newer than this build and the popup has not been offered in this visit.
+    /// The server announced the latest app version (GameUtils::latestVersion): the first lobby after the
+    /// splash offers the update popup, naming that version, when it is newer than this build and the popup
+    /// has not been offered yet.
     virtual void latestVersionKnown() {}
 
   protected:

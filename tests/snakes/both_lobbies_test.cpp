@@ -131,4 +131,49 @@ TEST_F(BothLobbies, OnlyTheSnakesSoundSwitchClicksAndOnlyWhenSoundsWereOn) {
     GameUtils::get()->setSFXEnabled(true);
 }
 
+TEST_F(BothLobbies, TheUpdateNoticeOpensByItselfOnlyOnTheFirstLobbyAndNamesTheLatestVersion) {
+    struct Case {
+        const char* what;
+        std::function<Shown()> lobby;
+        float knownAtBuild;  ///< the server's version when the lobby is built
+        float arriving;      ///< then announced while it is shown
+        bool offered;
+        const char* version;  ///< as the notice names it
+    };
+    const Case cases[] = {
+        {"the first lobby after the splash, known before", [&] { return enterLudoAfterSplash(); }, 1.25f,
+         1.25f, true, "v1.25"},
+        {"the first lobby after the splash, announced later", [&] { return enterLudoAfterSplash(); }, 1.0f,
+         1.3f, true, "v1.30"},
+        {"a Ludo lobby after the sign-in", [&] { return enter(Game::Ludo); }, 1.0f, 1.3f, false, ""},
+        {"a Ludo lobby built again",
+         [&] {
+             enterLudoAfterSplash();
+             GameUtils::get()->createScene(static_cast<int>(SceneId::LudoLobby), 0, 0);
+             frames(2);
+             return ludoShown();
+         },
+         1.0f, 1.3f, false, ""},
+        {"the Snakes & Ladders lobby", [&] { return enter(Game::Snakes); }, 1.0f, 1.3f, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameUtils::get()->latestVersion = c.knownAtBuild;
+        Shown s = c.lobby();
+        GameUtils::get()->latestVersion = c.arriving;
+        s.view.latestVersionKnown();
+        lobby::UpdatePopup& notice = s.shell.update();
+        EXPECT_EQ(notice.isShown(), c.offered);
+        if (c.offered) {
+            EXPECT_NE(notice.message().string().find(c.version), std::string::npos)
+                << notice.message().string();
+        }
+        // Offered once: a second announcement does not bring it back.
+        notice.hide();
+        s.view.latestVersionKnown();
+        EXPECT_FALSE(notice.isShown());
+    }
+    GameUtils::get()->latestVersion = 1.0f;
+}
+
 }  // namespace
