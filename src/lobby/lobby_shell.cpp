@@ -120,7 +120,7 @@ void LobbyShell::buildButtons() {
                                   "btn_MultiLanguage.png",
                                   [this] { openOverBareLobby([this] { languages_->open(); }, false); }, 255),
                               1);
-    language_->setPosition(87, win_.height - 350);
+    language_->setPosition(87, win_.height - 382);
 
     auto other = ui::pictureButton(
         look_.switchPicture,

@@ -50,7 +50,8 @@ long long wheelSecondsLeft(long long lastSpin, long long now) {
 }
 
 std::string wheelCountdown(long long left) {
-    return translate("Back in") + fmt::format("\n{}:{}:{}", (left / 3600) % 12, (left / 60) % 60, left % 60);
+    // Written as it stands in every language.
+    return fmt::format("Back in\n{}:{}:{}", (left / 3600) % 12, (left / 60) % 60, left % 60);
 }
 
 long long systemSeconds() {
@@ -67,7 +68,7 @@ LuckyWheel::LuckyWheel(engine::Node& lobby, engine::Vec2 centre, TopPanel& top, 
     coinTarget_ = plate ? engine::Vec2{plate->position().x - 80, plate->position().y} : engine::Vec2{};
     buildButton(lobby, top.wheelPlace());
     buildPopup();
-    tick();
+    // Until the first tick, a second after the build, the button stays disabled and the countdown empty.
 }
 
 LuckyWheel::~LuckyWheel() = default;
@@ -79,19 +80,19 @@ void LuckyWheel::buildButton(engine::Node& lobby, engine::Vec2 at) {
                                                  engine::Sprite::create("spinBtn.png"), disabled,
                                                  [this](engine::Node*) { open(); });
     button->setPosition(at);
+    button->setEnabled(false);
     button_ = button.get();
-    addMenu(lobby, button, 1);
 
-    auto timer = GameUtils::createNewLabel({}, "ObelixProIt-cyr.ttf", 18, {130, 46},
+    const float bw = button->contentSize().width;
+    auto timer = GameUtils::createNewLabel({}, "ObelixProIt-cyr.ttf", 20, {bw, 50},
                                            engine::text::HAlign::Center, engine::text::VAlign::Center);
-    timer->setOverflow(engine::text::Overflow::Shrink);
-    timer->enableOutline({0, 0, 0, 255}, 1);
-    timer->setPosition(at.x, at.y - 62);
+    timer->setPosition(bw / 2 + 10, -32);
     timer_ = timer.get();
     // The tick lives on the label, so it ends with the lobby.
     timer->runAction(engine::act::repeatForever(
         engine::act::sequence(engine::act::delay(1.0), engine::act::call([this] { tick(); }))));
-    lobby.addChild(timer, 1);
+    button->addChild(timer, 1);
+    addMenu(lobby, button, 1);
 }
 
 void LuckyWheel::buildPopup() {
@@ -150,9 +151,14 @@ void LuckyWheel::close() {
     if (spinning_) finishSpin();
 }
 
+void LuckyWheel::showCountdown() {
+    countdownHeld_ = false;
+    tick();
+}
+
 void LuckyWheel::finishSpin() {
     spinning_ = false;
-    tick();
+    showCountdown();
     if (hooks_.coinsChanged) hooks_.coinsChanged(UserData::get()->getIntegerForKey("Coin", 0));
 }
 
@@ -160,8 +166,8 @@ void LuckyWheel::tick() {
     const long long left = wheelSecondsLeft(storedLastSpin(), now_());
     button_->setEnabled(left == 0);
     spin_->setEnabled(left == 0);
-    // The countdown waits for the wheel to stop.
-    timer_->setVisible(left > 0 && !spinning_);
+    // The countdown waits for the popup to start closing.
+    timer_->setVisible(left > 0 && !countdownHeld_);
     if (left > 0) timer_->setString(wheelCountdown(left));
 }
 
@@ -170,6 +176,7 @@ bool LuckyWheel::spin() {
     spin_->setEnabled(false);
     button_->setEnabled(false);
     spinning_ = true;
+    countdownHeld_ = true;
     draw_ = GameUtils::get()->getRand(1, kSectors);
     const double first = draw_ == kSectors ? 0.26 : 0.0;
     std::vector<engine::TimedActionPtr> turns;
@@ -190,6 +197,7 @@ bool LuckyWheel::spin() {
     }
     if (hooks_.closed) hooks_.closed();
     frame_->root().runAction(engine::act::sequence(engine::act::delay(stop + 1.5),
+                                                   engine::act::call([this] { showCountdown(); }),
                                                    engine::act::scaleTo(0.5, 0), engine::act::call([this] {
                                                        frame_->close();
                                                        finishSpin();

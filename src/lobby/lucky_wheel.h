@@ -24,7 +24,7 @@ inline constexpr long long kWheelCoolDown = 4LL * 60 * 60;
 
 /// Seconds left until the next spin; 0 when the wheel is free.
 long long wheelSecondsLeft(long long lastSpin, long long now);
-/// "Back in" over hours (modulo 12), minutes and seconds without leading zeros.
+/// "Back in" over hours (modulo 12), minutes and seconds without leading zeros, in every language.
 std::string wheelCountdown(long long secondsLeft);
 /// Seconds since the epoch, from the system clock.
 long long systemSeconds();
@@ -65,7 +65,9 @@ class LuckyWheel {
     void buildButton(engine::Node& lobby, engine::Vec2 at);
     void buildPopup();
     void flyCoins(double after);
-    /// The wheel has stopped or was closed: the countdown shows and the lobby shows the new total.
+    /// The popup starts closing: the countdown shows again.
+    void showCountdown();
+    /// The popup has closed: the lobby shows the new total.
     void finishSpin();
 
     WheelHooks hooks_;
@@ -79,6 +81,7 @@ class LuckyWheel {
     engine::Sprite* board_ = nullptr;
     int draw_ = 0;
     bool spinning_ = false;
+    bool countdownHeld_ = false;  ///< hidden from a spin until its popup starts closing
 };
 
 }  // namespace lobby

@@ -50,6 +50,8 @@ TEST(LuckyWheel, ASpinPaysItsSectorAndLocksTheWheelForFourHours) {
                             {[&] { ++opened; }, {}, [&](int total) { totals.push_back(total); }},
                             [&] { return now; });
     EXPECT_TRUE(wheel.isFree());
+    EXPECT_FALSE(wheel.button().isEnabled());  // until the first tick
+    wheel.tick();
     EXPECT_TRUE(wheel.button().isEnabled());
     EXPECT_FALSE(wheel.timerLabel().isVisible());
     EXPECT_FALSE(wheel.spin());  // closed: nothing to spin

@@ -176,4 +176,47 @@ TEST_F(BothLobbies, TheUpdateNoticeOpensByItselfOnlyOnTheFirstLobbyAndNamesTheLa
     GameUtils::get()->latestVersion = 1.0f;
 }
 
+TEST_F(BothLobbies, TheWheelWaitsForItsFirstTickAndItsCountdownForThePopupToClose) {
+    struct Case {
+        Game game;
+        int language;
+    };
+    const Case cases[] = {{Game::Ludo, 0}, {Game::Ludo, 1}, {Game::Snakes, 0}, {Game::Snakes, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.game)) + (c.language == 0 ? ", English" : ", Hindi"));
+        Shown s = enter(c.game, [&c] {
+            UserData::get()->setIntegerForKey("lastSpinTime", 0);
+            UserData::get()->setIntegerForKey("launguage_id", c.language);
+        });
+        lobby::LuckyWheel& wheel = s.shell.wheel();
+        engine::MenuItemSprite& button = wheel.button();
+        engine::Label& countdown = wheel.timerLabel();
+        // Under the button, a little to the right, and dimmed with it.
+        EXPECT_EQ(countdown.parent(), &button);
+        EXPECT_EQ(countdown.position().x, button.contentSize().width / 2 + 10);
+        EXPECT_EQ(countdown.position().y, -32);
+
+        // The lobby is built in the frame of the tap or the switch: the first tick is a second away.
+        EXPECT_FALSE(button.isEnabled());
+        EXPECT_TRUE(countdown.isVisible());
+        EXPECT_EQ(countdown.string(), "");
+        frames(61);
+        EXPECT_TRUE(button.isEnabled());
+        EXPECT_FALSE(countdown.isVisible());
+
+        tapNode(button);
+        ASSERT_TRUE(wheel.spin());
+        const int first = wheel.lastDraw() == 8 ? 16 : 0;  // the first turn of a draw of 8 takes 0.26 s
+        frames(444 + first);                               // 7.4 s
+        EXPECT_FALSE(countdown.isVisible());
+        frames(12);  // 7.6 s: the popup shrinks, and the countdown is back
+        EXPECT_TRUE(countdown.isVisible());
+        EXPECT_EQ(countdown.string().rfind("Back in\n", 0), 0u) << countdown.string();
+        frames(30);
+        EXPECT_FALSE(wheel.isOpen());
+        EXPECT_FALSE(button.isEnabled());
+    }
+    UserData::get()->setIntegerForKey("launguage_id", 0);
+}
+
 }  // namespace
