@@ -70,7 +70,8 @@ void SocketUtils::myInformation(const std::string& text) {
     data().setBoolForKey("isLogIn", true);
     data().setIntegerForKey("openMode", -1);
     // The board editor stays, so that a half-built board is not lost; its way out leads to a lobby anyway.
-    if (inScene(SceneId::BoardEditor)) return;
+    // The splash keeps its full time and its own way out, which "isLogIn" now points at the Ludo lobby.
+    if (inScene(SceneId::BoardEditor) || inScene(SceneId::Splash)) return;
     game.createScene(static_cast<int>(SceneId::LudoLobby), 0, 0);
 }
 

@@ -22,7 +22,9 @@ bool SocketUtils::isLogInPending = false;
 bool SocketUtils::isInterNetChecked = false;
 
 namespace {
-constexpr double kProbeTimeout = 5;
+// A slow network's answer still counts after several seconds (6 s and more on a weak mobile link); the
+// limit only ends a probe that nobody answers, which would otherwise hold the splash for ever.
+constexpr double kProbeTimeout = 15;
 constexpr float kProbeRetry = 3;
 constexpr int kProbeRetryTag = 0x50524f42;
 

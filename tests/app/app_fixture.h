@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/app_boot.h"
 #include "engine/io/key_value_store.h"
@@ -31,6 +32,8 @@ class AppFixture : public ::testing::Test {
         o.onScreen = false;
         o.sound = false;
         o.seed = 7;
+        o.serverUrl = serverUrl_;
+        o.probeUrl = probeUrl_;
         auto h = std::make_unique<host::ScriptedHost>();
         host_ = h.get();
         o.host = std::move(h);
@@ -41,12 +44,30 @@ class AppFixture : public ::testing::Test {
         app_.reset();
         boot();
     }
+    /// A player who signed in on an earlier run, with a reconnect, a rejoin and a panel left over from it.
+    void bootSignedInBefore() {
+        boot();
+        store().set("isLogIn", "isLogIntrue");
+        store().set("isReconnecting", "isReconnectingtrue");
+        store().set("ReJoin", "ReJointrue");
+        store().set("openMode", "2");
+        reboot();
+    }
+    /// What the splash clears for a signed-in player on the way to the Ludo lobby.
+    void expectRoomFlagsCleared() {
+        EXPECT_EQ(store().get("isReconnecting"), "isReconnectingfalse");
+        EXPECT_EQ(store().get("ReJoin"), "ReJoinfalse");
+        EXPECT_EQ(store().get("openMode"), "-1");
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) app_->runtime().frame(1.0 / 60, false);
     }
     engine::KeyValueStore& store() { return app_->runtime().store(); }
 
     std::filesystem::path dir_;
+    /// The game server and the connectivity probe's page; without a server the probe fails at once.
+    std::string serverUrl_;
+    std::string probeUrl_;
     std::unique_ptr<BootedApp> app_;
     host::ScriptedHost* host_ = nullptr;
 };

@@ -57,15 +57,10 @@ TEST_F(Startup, SplashLeavesInTheFirstFrameAfterThreeAndAHalfSeconds) {
 }
 
 TEST_F(Startup, SignedInPlayerGoesToTheLobbyWithRoomFlagsCleared) {
-    boot();
-    store().set("isLogIn", "isLogIntrue");
-    store().set("ReJoin", "ReJointrue");
-    store().set("openMode", "2");
-    reboot();
+    bootSignedInBefore();
     frames(210);
     EXPECT_EQ(GameUtils::get()->curScene, static_cast<int>(SceneId::LudoLobby));
-    EXPECT_EQ(store().get("ReJoin"), "ReJoinfalse");
-    EXPECT_EQ(store().get("openMode"), "-1");
+    expectRoomFlagsCleared();
 }
 
 TEST_F(Startup, RouterHidesAdSlotsByScreenShape) {

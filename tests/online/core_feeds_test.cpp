@@ -128,6 +128,7 @@ TEST_F(Feeds, RoomCheckOffersTheRejoinOrForgetsTheRoom) {
 }
 
 TEST_F(Feeds, OwnProfileReplacesTheStoredOneAndOpensTheLudoLobby) {
+    GameUtils::get()->curScene = static_cast<int>(SceneId::LoginChoice);
     client().myInformation(R"({"id":"acc-9","name":"Ira","pic":"https://pics.example/ira.png","coin":12500,
         "VCW":3,"VCPG":8,"OMPW":1,"SVFPG":4,"LvlNo":6,"Country":77})");
     EXPECT_EQ(store().getStringForKey("myID", ""), "acc-9");
@@ -142,16 +143,16 @@ TEST_F(Feeds, OwnProfileReplacesTheStoredOneAndOpensTheLudoLobby) {
     EXPECT_THAT(routed_, ElementsAre("1,0"));
 }
 
-TEST_F(Feeds, OwnProfileInTheEditorOrAMatchStaysThereAndInTheSnakesLobbyRebuildsIt) {
+TEST_F(Feeds, OwnProfileInTheSplashEditorOrAMatchStaysThereAndInALobbyRebuildsIt) {
     struct Case {
         SceneId scene;
         std::vector<std::string> routes;
         bool signedIn;  ///< "isLogIn" set and "openMode" -1
     };
-    const Case cases[] = {{SceneId::BoardEditor, {}, true},
-                          {SceneId::SNLMatch, {}, false},
-                          {SceneId::LudoMatch, {}, false},
-                          {SceneId::SNLLobby, {"7,0"}, false}};
+    // The splash leaves by itself when its time is up, for the Ludo lobby now that the player is signed in.
+    const Case cases[] = {{SceneId::Splash, {}, true},      {SceneId::LudoLobby, {"1,0"}, true},
+                          {SceneId::BoardEditor, {}, true}, {SceneId::SNLMatch, {}, false},
+                          {SceneId::LudoMatch, {}, false},  {SceneId::SNLLobby, {"7,0"}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.scene));
         routed_.clear();
