@@ -60,6 +60,7 @@ BootedApp::BootedApp(BootOptions options) {
     ro.dataDir = options.dataDir;
     ro.assetDirs = assetDirectories();
     ro.hooks = std::move(options.hooks);
+    ro.contextAttributes = GameApp::initGLContextAttrs();
     runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
     UserData::useStore(&runtime_->store());
 

@@ -1,5 +1,7 @@
 #pragma once
-// The application object that the engine drives: launch, going to the background and coming back.
+// The application object that the engine drives: the drawing context it asks for, launch, going to the
+// background and coming back.
+#include "engine/platform/runtime.h"
 
 class GameApp {
   public:
@@ -9,10 +11,9 @@ class GameApp {
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
-    /// The drawing surface the game asks for: 8 bits a colour and alpha, 24 depth, 8 stencil, no
-    /// multisampling.
-    struct ContextAttributes {
-        int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, samples = 0;
-    };
-    static ContextAttributes initGLContextAttrs() { return {}; }
+    /// The drawing context the game asks for, before its window is made: 8 bits a colour and alpha, 24
+    /// depth, 8 stencil, no multisampling.
+    static engine::ContextAttributes initGLContextAttrs() {
+        return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
+    }
 };

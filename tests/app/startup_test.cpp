@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app_fixture.h"
 #include "engine/core/scene.h"
 #include "services/game_utils.h"
@@ -61,6 +63,19 @@ TEST_F(Startup, SignedInPlayerGoesToTheLobbyWithRoomFlagsCleared) {
     frames(210);
     EXPECT_EQ(GameUtils::get()->curScene, static_cast<int>(SceneId::LudoLobby));
     expectRoomFlagsCleared();
+}
+
+TEST_F(Startup, WindowsDrawingContextHasTheBitsTheGameAskedFor) {
+    boot();
+    const auto& context = app_->runtime().drawingContext();
+    ASSERT_TRUE(context) << "not drawn by OpenGL";
+    // Left to its own defaults the context has no alpha and no stencil, and 16 bits of depth.
+    const std::tuple<const char*, int, int> bits[] = {
+        {"red", context->red, 8},         {"green", context->green, 8},  {"blue", context->blue, 8},
+        {"alpha", context->alpha, 8},     {"depth", context->depth, 24}, {"stencil", context->stencil, 8},
+        {"samples", context->samples, 0},
+    };
+    for (const auto& [name, got, wanted] : bits) EXPECT_EQ(got, wanted) << name;
 }
 
 TEST_F(Startup, RouterHidesAdSlotsByScreenShape) {

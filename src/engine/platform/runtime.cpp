@@ -12,6 +12,7 @@
 #include <chrono>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/io/files.h"
@@ -65,6 +66,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
+    // The context is made with the window's pixel format, so it is asked for before the window exists.
+    askContextAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     Size size = options_.windowSize;
     if (options_.onScreen) {
@@ -80,6 +83,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) throw RuntimeError(fmt::format("cannot draw: {}", SDL_GetError()));
+    readDrawingContext();
     SDL_StopTextInput();
 
     renderer_ = std::make_unique<Renderer>(sdl_);
@@ -106,6 +110,40 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     Director::create(renderer_.get(), textures_.get(), files_.get(), audio_.get(), std::move(hooks));
     Director::instance().addEndOfFrameHook([this] { store_->commit(); });
     updateView();
+}
+
+void Runtime::askContextAttributes() const {
+    if (!options_.contextAttributes) return;
+    const ContextAttributes& a = *options_.contextAttributes;
+    const std::pair<SDL_GLattr, int> asked[] = {
+        {SDL_GL_RED_SIZE, a.red},
+        {SDL_GL_GREEN_SIZE, a.green},
+        {SDL_GL_BLUE_SIZE, a.blue},
+        {SDL_GL_ALPHA_SIZE, a.alpha},
+        {SDL_GL_DEPTH_SIZE, a.depth},
+        {SDL_GL_STENCIL_SIZE, a.stencil},
+        {SDL_GL_MULTISAMPLEBUFFERS, a.samples > 0 ? 1 : 0},
+        {SDL_GL_MULTISAMPLESAMPLES, a.samples},
+    };
+    for (const auto& [attribute, value] : asked) {
+        if (SDL_GL_SetAttribute(attribute, value) != 0) {
+            spdlog::debug("drawing context attribute {} = {} refused: {}", static_cast<int>(attribute), value,
+                          SDL_GetError());
+        }
+    }
+}
+
+void Runtime::readDrawingContext() {
+    // The OpenGL renderer leaves its context current; the software one has none.
+    if (!SDL_GL_GetCurrentContext()) return;
+    const auto read = [](SDL_GLattr attribute) {
+        int value = 0;
+        return SDL_GL_GetAttribute(attribute, &value) == 0 ? value : 0;
+    };
+    drawingContext_ =
+        ContextAttributes{read(SDL_GL_RED_SIZE),          read(SDL_GL_GREEN_SIZE), read(SDL_GL_BLUE_SIZE),
+                          read(SDL_GL_ALPHA_SIZE),        read(SDL_GL_DEPTH_SIZE), read(SDL_GL_STENCIL_SIZE),
+                          read(SDL_GL_MULTISAMPLESAMPLES)};
 }
 
 void Runtime::setWindowIcon() {

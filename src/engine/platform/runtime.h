@@ -23,6 +23,13 @@ class TextureCache;
 class Audio;
 class Renderer;
 
+/// Bits of the window's drawing context: colour channels, depth and stencil, and multisampling samples
+/// (0: none).
+struct ContextAttributes {
+    int red = 0, green = 0, blue = 0, alpha = 0, depth = 0, stencil = 0, samples = 0;
+    constexpr bool operator==(const ContextAttributes&) const = default;
+};
+
 struct RuntimeOptions {
     std::string title = "Tavlomi";
     std::string iconPicture = "icon.png";  ///< an asset; a missing one leaves the system's icon
@@ -32,6 +39,8 @@ struct RuntimeOptions {
     std::filesystem::path dataDir;
     std::vector<std::filesystem::path> assetDirs;
     PlatformHooks hooks;  ///< message boxes and pages; the runtime fills in what is left empty
+    /// Asked of the drawing context before the window exists; none leaves SDL's own choice.
+    std::optional<ContextAttributes> contextAttributes;
 };
 
 /// Why the runtime could not start.
@@ -51,6 +60,9 @@ class Runtime {
     KeyValueStore& store() { return *store_; }
     Audio& audio() { return *audio_; }
     TextureCache& textures() { return *textures_; }
+    /// What the window's drawing context was given, read back from it once it was made; none when the
+    /// drawing is not done by OpenGL.
+    const std::optional<ContextAttributes>& drawingContext() const { return drawingContext_; }
     /// A warning from opening the store (a damaged file was set aside), once.
     std::optional<std::string> takeStoreWarning();
 
@@ -74,6 +86,8 @@ class Runtime {
   private:
     void updateView();
     void setWindowIcon();
+    void askContextAttributes() const;
+    void readDrawingContext();
 
     RuntimeOptions options_;
     SDL_Window* window_ = nullptr;
@@ -83,6 +97,7 @@ class Runtime {
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<Audio> audio_;
+    std::optional<ContextAttributes> drawingContext_;
     bool quit_ = false;
     bool background_ = false;
     bool mouseDown_ = false;
