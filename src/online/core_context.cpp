@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "online/match_context.h"
 #include "protocol/values.h"
 #include "services/game_utils.h"
 #include "services/scene_id.h"
@@ -15,11 +14,6 @@ LobbyView* shownLobby() {
     const bool inLobby =
         scene == static_cast<int>(SceneId::LudoLobby) || scene == static_cast<int>(SceneId::SNLLobby);
     return inLobby ? LobbyView::current : nullptr;
-}
-
-MatchView* shownOnlineMatch() {
-    MatchView* match = online_match::shownMatch();
-    return match && match->gameMode() == static_cast<int>(GameMode::Online) ? match : nullptr;
 }
 
 int storedEntry() {

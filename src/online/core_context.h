@@ -6,8 +6,6 @@ namespace online_core {
 
 /// The lobby on screen: the current scene is a lobby's and a lobby is registered. Null otherwise.
 LobbyView* shownLobby();
-/// The match on screen when it plays online; null otherwise.
-MatchView* shownOnlineMatch();
 
 /// The stored entry amount ("entryAmount", decimal text); 0 when it is no amount.
 int storedEntry();

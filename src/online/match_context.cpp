@@ -25,13 +25,18 @@ bool isLudo(const MatchView& match) {
     return match.matchScene() == static_cast<int>(SceneId::LudoMatch);
 }
 
-MatchView* shownLudoMatch() {
+MatchView* onlineMatch() {
     MatchView* match = shownMatch();
+    return match && match->gameMode() == static_cast<int>(GameMode::Online) ? match : nullptr;
+}
+
+MatchView* onlineLudoMatch() {
+    MatchView* match = onlineMatch();
     return match && isLudo(*match) ? match : nullptr;
 }
 
-MatchView* shownSnakesMatch() {
-    MatchView* match = shownMatch();
+MatchView* onlineSnakesMatch() {
+    MatchView* match = onlineMatch();
     return match && !isLudo(*match) ? match : nullptr;
 }
 

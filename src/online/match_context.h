@@ -19,9 +19,12 @@ inline constexpr int kAvatars = 20;
 /// The match on screen: the current scene is a match scene and the match that registered last is that
 /// scene's. Null otherwise, also before any match was built.
 MatchView* shownMatch();
-/// As shownMatch(), only for the Ludo match or only for the Snakes & Ladders match.
-MatchView* shownLudoMatch();
-MatchView* shownSnakesMatch();
+/// The match on screen when it plays online, the only match that the server's room events address; a
+/// match against the computer or on one device never hears of a room. Null otherwise.
+MatchView* onlineMatch();
+/// As onlineMatch(), only for the Ludo match or only for the Snakes & Ladders match.
+MatchView* onlineLudoMatch();
+MatchView* onlineSnakesMatch();
 bool isLudo(const MatchView& match);
 
 /// Seats on the match's board: 4, 5 or 6 in Ludo, 4 in Snakes & Ladders.

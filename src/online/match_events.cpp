@@ -2,6 +2,7 @@
 // into local seats, and handed to the match in one call; the widget work is the match's.
 #include <spdlog/spdlog.h>
 
+#include "online/core_context.h"
 #include "online/match_context.h"
 #include "online/socket_utils.h"
 #include "protocol/events.h"
@@ -16,13 +17,6 @@ namespace {
 
 UserData& data() {
     return *UserData::get();
-}
-
-/// The stored entry amount, 0 when it is not a decimal amount.
-int storedEntry() {
-    const auto entry =
-        protocol::parseDecimal(data().getStringForKey("entryAmount", "0"), 0, protocol::kMaxAmount);
-    return entry ? static_cast<int>(*entry) : 0;
 }
 
 /// A room of three players sits on the four-seat board with server seat 3 left empty.
@@ -69,7 +63,7 @@ void SocketUtils::registerMatchEvents() {
 }
 
 void SocketUtils::roomName(const std::string& text) {
-    MatchView* match = shownMatch();
+    MatchView* match = onlineMatch();
     if (!isOnline() || !match) return;
     const auto room = accepted(protocol::readRoomName(text), protocol::event::kRoomName);
     if (!room) return;
@@ -84,7 +78,7 @@ void SocketUtils::roomName(const std::string& text) {
 }
 
 void SocketUtils::otherPlayerInformation(const std::string& text) {
-    if (!isOnline() || !shownMatch()) return;
+    if (!isOnline() || !onlineMatch()) return;
     const auto players = accepted(protocol::readOtherPlayers(text), protocol::event::kOtherPlayers);
     if (!players) return;
     for (int k = 0; k < rules::kMaxSeats; ++k) {
@@ -96,7 +90,7 @@ void SocketUtils::otherPlayerInformation(const std::string& text) {
 }
 
 void SocketUtils::gameStart(const std::string& text) {
-    MatchView* match = shownMatch();
+    MatchView* match = onlineMatch();
     if (!isOnline() || !protocol::isTrue(text) || !match) return;
     const int seats = seatsOf(*match);
     applyThreePlayerRule(seats);
@@ -116,12 +110,13 @@ void SocketUtils::gameStart(const std::string& text) {
     }
     match->onlineGameStart(start);
     if (GameUtils::get()->isPWF) {
-        data().setStringForKey("winAmount", std::to_string(rules::friendsPrize(storedEntry(), humans)));
+        data().setStringForKey("winAmount",
+                               std::to_string(rules::friendsPrize(online_core::storedEntry(), humans)));
     }
 }
 
 void SocketUtils::dicePoint(const std::string& text) {
-    MatchView* match = shownMatch();
+    MatchView* match = onlineMatch();
     if (!isOnline() || !match) return;
     const auto dice = accepted(protocol::readDicePoint(text), protocol::event::kDicePoint);
     if (!dice) return;
@@ -130,7 +125,7 @@ void SocketUtils::dicePoint(const std::string& text) {
 }
 
 void SocketUtils::setCurPlayerTurn(const std::string& text) {
-    MatchView* match = shownMatch();
+    MatchView* match = onlineMatch();
     if (!isOnline() || !match) return;
     const auto turn = accepted(protocol::readCurrentPlayer(text), protocol::event::kCurrentPlayer);
     if (!turn) return;
@@ -143,7 +138,7 @@ void SocketUtils::setCurPlayerTurn(const std::string& text) {
 }
 
 void SocketUtils::checkCoinMovePosibleRunAction(const std::string& text) {
-    MatchView* match = shownLudoMatch();
+    MatchView* match = onlineLudoMatch();
     if (!isOnline() || !match) return;
     const auto coins = accepted(protocol::readMovableCoins(text), protocol::event::kMovableCoins);
     if (!coins) return;
@@ -152,7 +147,7 @@ void SocketUtils::checkCoinMovePosibleRunAction(const std::string& text) {
 }
 
 void SocketUtils::serverCoinTouch(const std::string& text) {
-    MatchView* match = shownLudoMatch();
+    MatchView* match = onlineLudoMatch();
     if (!isOnline() || !match) return;
     const auto move = accepted(protocol::readCoinMove(text), protocol::event::kCoinMove);
     if (!move) return;
@@ -163,7 +158,7 @@ void SocketUtils::serverCoinTouch(const std::string& text) {
 }
 
 void SocketUtils::playerWin(const std::string& text) {
-    MatchView* match = shownMatch();
+    MatchView* match = onlineMatch();
     if (!isOnline() || !match) return;
     const auto win = accepted(protocol::readPlayerWin(text), protocol::event::kPlayerWin);
     if (!win) return;
@@ -185,25 +180,25 @@ void SocketUtils::playerWin(const std::string& text) {
 
 void SocketUtils::RoomDelete(const std::string& text) {
     if (!isOnline() || !protocol::isTrue(text)) return;
-    if (MatchView* match = shownMatch()) match->showRoomDismissed();
+    if (MatchView* match = onlineMatch()) match->showRoomDismissed();
     leaveGame();
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): an event handler, of the table's type
 void SocketUtils::SNLCoinMove(const std::string& text) {
-    MatchView* match = shownSnakesMatch();
+    MatchView* match = onlineSnakesMatch();
     if (!isConnected() || !isOnline() || !match || !protocol::isTrue(text)) return;
     match->onlineafterDiceTouch();
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): an event handler, of the table's type
 void SocketUtils::gameIsFinish(const std::string& text) {
-    if (!isConnected() || !protocol::isTrue(text) || !shownMatch()) return;
+    if (!isConnected() || !protocol::isTrue(text) || !onlineMatch()) return;
     GameUtils::get()->createScene(static_cast<int>(SceneId::LudoLobby), 0, 0);
 }
 
 void SocketUtils::setAutoPlayer(const std::string& text) {
-    MatchView* match = shownLudoMatch();
+    MatchView* match = onlineLudoMatch();
     if (!isOnline() || !match) return;
     const auto autoPlay = accepted(protocol::readSetAuto(text), protocol::event::kSetAuto);
     if (!autoPlay) return;

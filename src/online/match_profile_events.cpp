@@ -36,15 +36,16 @@ void SocketUtils::userInformation(const std::string& text) {
     spdlog::debug(R"(profile of "{}": {}, picture "{}", country {})", info->id, info->name, info->pic.text,
                   info->country);
     if (info->id == "0") return;
-    MatchView* match = shownMatch();
+    MatchView* match = onlineMatch();
     const int seats = match ? seatsOf(*match) : 4;
 
     if ((match != nullptr) && info->id != data().getStringForKey("myID", "") && GameUtils::get()->isPWF &&
         !isVsF) {
         const WaitingPlayer player{info->id, info->name, builtInAvatar(info->pic.text)};
-        if (const auto slot = match->takeWaitingSlot(player); slot && info->pic.longerThanNumber()) {
-            picSlotNo = *slot;
-        }
+        // The download below is this player's: it goes to the slot just taken or to none, never to the
+        // slot of an earlier answer.
+        const auto slot = match->takeWaitingSlot(player);
+        picSlotNo = slot && info->pic.longerThanNumber() ? *slot : 100;
     }
 
     // The four-seat board shows a built-in avatar or a download; the larger boards keep theirs but for a
@@ -69,7 +70,7 @@ void SocketUtils::userInformation(const std::string& text) {
 }
 
 void SocketUtils::reciveMsg(const std::string& text) {
-    MatchView* match = shownMatch();
+    MatchView* match = onlineMatch();
     if (!match) return;
     const auto message = accepted(protocol::readReceiveMessage(text), protocol::event::kReceiveMessage);
     if (!message) return;

@@ -4,6 +4,7 @@
 #include "engine/actions/act.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
+#include "online/core_context.h"
 #include "online/match_context.h"
 #include "online/socket_utils.h"
 #include "protocol/events.h"
@@ -30,10 +31,7 @@ std::size_t at(int index) {
 
 /// The entry of the rejoined room: the snapshot's, or the stored one when the snapshot gives none.
 int roomEntry(const protocol::GameInfo& info) {
-    if (info.bValue > 0) return info.bValue;
-    const auto stored =
-        protocol::parseDecimal(data().getStringForKey("entryAmount", "0"), 0, protocol::kMaxAmount);
-    return stored ? static_cast<int>(*stored) : 0;
+    return info.bValue > 0 ? info.bValue : online_core::storedEntry();
 }
 
 MatchSnapshot::Face storedFace(rules::ServerSeat server, rules::LocalSeat seat) {
@@ -113,7 +111,7 @@ void holdRunningRoom(SocketUtils& client) {
 void SocketUtils::gameInformation(const std::string& text) {
     spdlog::debug("match snapshot received");
     data().setBoolForKey("isOnline", true);
-    MatchView* match = shownMatch();
+    MatchView* match = onlineMatch();
     if (!match) return;
     match->onlineRejoined();
     if (!data().getBoolForKey("isReconnecting", false)) return;
@@ -159,7 +157,7 @@ void SocketUtils::gameInformation(const std::string& text) {
 }
 
 void SocketUtils::vsFReconnect(const std::string& text) {
-    MatchView* match = shownMatch();
+    MatchView* match = onlineMatch();
     if (!match) return;
     const auto room = accepted(protocol::readFriendRoomBack(text), protocol::event::kFriendRoomBack);
     if (!room) return;

@@ -77,9 +77,6 @@ void SocketUtils::roomNotFound(const std::string& text) {
     const auto answer = accepted(protocol::readJoinAnswer(text), protocol::event::kJoinAnswer);
     if (!answer) return;
     GameUtils& game = *GameUtils::get();
-    // The join that asked decides the game, not the lobby that happens to be on screen now.
-    const protocol::Game joined =
-        pendingJoin_.value_or(game.isLudoLobby ? protocol::Game::Ludo : protocol::Game::Snakes);
     LobbyView* lobby = online_core::shownLobby();
     if (!answer->accepted()) {
         pendingJoin_.reset();
@@ -89,13 +86,19 @@ void SocketUtils::roomNotFound(const std::string& text) {
         game.isRejoinInGame = false;
         return;
     }
-    if (!friendsRoomFits(answer->RS, joined)) {
-        spdlog::warn("\"RNF\" ignored: a room of {} seats", answer->RS);
+    // A seat is paid for and a match started only for the player who asked from a lobby and is still in
+    // one: not on the start-up screens, in a match or in the board editor, which the new match would end
+    // without their own way out. A lobby also writes the default board that a Snakes & Ladders match reads.
+    if (!pendingJoin_ || !lobby) {
+        spdlog::warn("\"RNF\" ignored: {}",
+                     pendingJoin_ ? "the player left the lobbies" : "no join was asked");
+        pendingJoin_.reset();
         return;
     }
-    if (joined == protocol::Game::Snakes && !lobby) {
-        // Only a lobby writes the default board that the match reads.
-        spdlog::warn("\"RNF\" ignored: no lobby to start the Snakes & Ladders match from");
+    // The join that asked decides the game, not the lobby that happens to be on screen now.
+    const protocol::Game joined = *pendingJoin_;
+    if (!friendsRoomFits(answer->RS, joined)) {
+        spdlog::warn("\"RNF\" ignored: a room of {} seats", answer->RS);
         return;
     }
     pendingJoin_.reset();
@@ -124,7 +127,7 @@ void SocketUtils::vsFGameStart(const std::string& text) {
     if (!start) return;
     GameUtils& game = *GameUtils::get();
     game.isRejoinInGame = false;
-    MatchView* match = online_match::shownMatch();
+    MatchView* match = online_match::onlineMatch();
     if (!match) {
         game.playSFX("ludo_start.mp3");
         return;
@@ -159,8 +162,9 @@ void SocketUtils::vsFGameStart(const std::string& text) {
 void SocketUtils::thisPlayerLeaveGame(const std::string& text) {
     if (!online_match::isOnline()) return;
     const auto left = accepted(protocol::readPlayerLeft(text), protocol::event::kPlayerLeft);
-    MatchView* match = online_match::shownMatch();
-    if (!left || !match) return;
+    MatchView* match = online_match::onlineMatch();
+    // Only a friends room waits with slots and a START; a random room's waiting room has neither.
+    if (!left || !match || match->waitingSlots() == 0) return;
     // Only the host, on seat 0, may start.
     if (data().getIntegerForKey("myNo", -1) == 0) match->setStartEnabled(left->BS);
     if (!left->id.empty()) match->freeWaitingSlot(left->id);

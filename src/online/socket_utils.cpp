@@ -120,7 +120,7 @@ void SocketUtils::onHttpRequestCompleted(const net::HttpResponse& response) {
 void SocketUtils::probeFailed() {
     client.reset();
     UserData::get()->setBoolForKey("isOnline", false);
-    if (MatchView* match = online_core::shownOnlineMatch()) match->showReconnecting(true);
+    if (MatchView* match = online_match::onlineMatch()) match->showReconnecting(true);
     if (!runningScene()) return;
     const int scene = GameUtils::get()->curScene;
     if (scene == static_cast<int>(SceneId::LudoLobby)) {
@@ -192,7 +192,7 @@ void SocketUtils::registerOwnEvents() {
 void SocketUtils::onSocketConnect(const std::string& text) {
     if (!isConnected() || !protocol::isTrue(text)) return;
     UserData& data = *UserData::get();
-    if (online_core::shownOnlineMatch()) {
+    if (online_match::onlineMatch()) {
         ReConnectToRoom();  // the snapshot that answers counts the player as online
     } else {
         data.setBoolForKey("isOnline", true);
@@ -222,7 +222,7 @@ void SocketUtils::onMessage(const std::string&) {}
 void SocketUtils::onClose() {
     spdlog::debug("the game server connection closed");
     probe(false);
-    if (MatchView* match = online_core::shownOnlineMatch()) {
+    if (MatchView* match = online_match::onlineMatch()) {
         match->onlineSetDiceEnabled(false);  // until the server gives the turn again
     }
 }

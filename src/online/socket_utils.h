@@ -123,7 +123,8 @@ class SocketUtils final : public ServerLink {
     /// Registers the match events' handlers on the open connection; connect() calls it.
     void registerMatchEvents();
     // Each handler takes the event's raw payload text. A payload that does not read, or names a seat,
-    // token or place outside the room, is ignored whole with a log line.
+    // token or place outside the room, is ignored whole with a log line. Only a match that plays online
+    // hears of the room; one against the computer or on one device is left alone.
     /// "roomName": stores the room and the own seat, and lays out the match's seats.
     void roomName(const std::string& text);
     /// "OPI": stores the opponents' ids and asks for each profile.
@@ -164,11 +165,12 @@ class SocketUtils final : public ServerLink {
     // line.
     /// "IRT": whether the stored room still exists; offers the rejoin or forgets the room.
     void isRoomAvilable(const std::string& text);
-    /// "RNF": the answer to a join by code; starts the joined game or shows the refusal.
+    /// "RNF": the answer to a join by code; shows the refusal, or starts the joined game when this client
+    /// asked for the join and a lobby is still on screen.
     void roomNotFound(const std::string& text);
     /// "vFGS": the friends match begins with the server's seat kinds.
     void vsFGameStart(const std::string& text);
-    /// "TPLR": a player left the friends waiting room.
+    /// "TPLR": a player left the friends waiting room of the online match on screen.
     void thisPlayerLeaveGame(const std::string& text);
     /// "MI": the own profile and counters after the login.
     void myInformation(const std::string& text);

@@ -16,7 +16,7 @@ class RecordingMatch : public engine::Layer, public MatchView {
     int waitingSlots() const override { return seats - 1; }
     void showSeatPicture(int, const std::string&, float) override {}
     void showWaitingSlotPicture(int, const std::string&, float) override {}
-    int gameMode() const override { return 2; }
+    int gameMode() const override { return static_cast<int>(mode); }
     void suspendForReconnect() override {}
     bool rateOpened() const override { return false; }
     int matchScene() const override { return static_cast<int>(scene); }
@@ -81,6 +81,7 @@ class RecordingMatch : public engine::Layer, public MatchView {
 
     int seats = 4;
     SceneId scene = SceneId::LudoMatch;
+    GameMode mode = GameMode::Online;
     std::optional<rules::LocalSeat> turnSeat;
     std::vector<std::string> calls;
     std::array<std::string, 5> slotIds{};

@@ -202,3 +202,41 @@ TEST_F(MatchEvents, WithoutAConnectionTheConnectedEventsDoNothing) {
 }
 
 }  // namespace
+
+TEST_F(MatchEvents, AMatchOnThisDeviceHearsNothingOfARoom) {
+    const std::pair<const char*, Handler> events[] = {
+        {R"({"rID":"123456","myNo":1})", &SocketUtils::roomName},
+        {"true", &SocketUtils::gameStart},
+        {"3", &SocketUtils::dicePoint},
+        {"1", &SocketUtils::setCurPlayerTurn},
+        {R"({"n0":1})", &SocketUtils::checkCoinMovePosibleRunAction},
+        {R"({"pNo":1,"pCNo":0})", &SocketUtils::serverCoinTouch},
+        {R"({"pNo":0,"pwNo":0,"Result":true})", &SocketUtils::playerWin},
+        {R"({"pNo":1,"pwNo":3,"isLeave":true})", &SocketUtils::playerWin},
+        {R"({"id":"op-2","name":"Bo","pic":"4"})", &SocketUtils::userInformation},
+        {R"({"DP":3,"playMode":[0,0,0,0]})", &SocketUtils::gameInformation},
+        {R"({"playMode":[0,0,2,2]})", &SocketUtils::vsFGameStart},
+        {R"({"pIDs":["op-2","0","0","0","0","0"]})", &SocketUtils::vsFReconnect},
+        {"true", &SocketUtils::RoomDelete},
+        {R"({"id":"op-2","BS":true})", &SocketUtils::thisPlayerLeaveGame},
+        {R"({"msg":"hi","name":"Bo","pNo":1,"emoji":0})", &SocketUtils::reciveMsg},
+        {"0", &SocketUtils::setAutoPlayer},
+    };
+    for (const GameMode mode : {GameMode::VsComputer, GameMode::LocalMultiplayer}) {
+        for (const bool snakes : {false, true}) {
+            SCOPED_TRACE(fmt::format("mode {}, {}", static_cast<int>(mode), snakes ? "snakes" : "ludo"));
+            match().mode = mode;
+            match().calls.clear();
+            if (snakes) showSnakes();
+            seatRoom(4, 0, "HCCC");
+            store().setStringForKey("opID2", "op-2");
+            store().setBoolForKey("isReconnecting", true);
+            GameUtils::get()->isPWF = true;
+            for (const auto& [payload, handler] : events) (client().*handler)(payload);
+            EXPECT_TRUE(match().calls.empty()) << match().calls.front();
+            EXPECT_EQ(seatKinds(), "HCCCEE") << "the seats stay the match's own";
+            EXPECT_EQ(store().getIntegerForKey("myNo", -1), 0);
+            EXPECT_EQ(store().getStringForKey("winAmount", ""), "0");
+        }
+    }
+}

@@ -149,10 +149,12 @@ TEST_F(MatchEvents, FriendsWaitingRoomSeatsEachJoinerOnce) {
     joins("u1", "3");
     joins("player-7", "3");  // the own profile
     joins("u2", "http://127.0.0.1:9/b.png");
+    EXPECT_EQ(client().picSlotNo, 1) << "the picture of the player just seated goes to that slot";
+    joins("u1", "http://127.0.0.1:9/a.png");
+    EXPECT_EQ(client().picSlotNo, 100) << "a seated player's new picture is not the last joiner's";
     joins("u3", "99");
     joins("u4", "2");
     EXPECT_EQ(match().calls, (Calls{"slot 0 u1 avatar 3", "slot 1 u2 avatar 1", "slot 2 u3 avatar 1"}));
-    EXPECT_EQ(client().picSlotNo, 1);
 
     match().calls.clear();
     match().slotIds = {};
