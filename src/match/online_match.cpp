@@ -139,6 +139,7 @@ bool OnlineMatch::diceTapped() {
 }
 
 void OnlineMatch::finish(const OnlineFinish& f) {
+    if (waitingRoomShown()) return;  // nothing finishes before the match has begun
     if (f.seat.value < 0 || f.seat.value >= options_.seats || f.place < 0 || f.place >= options_.seats) {
         return;
     }
@@ -162,6 +163,7 @@ void OnlineMatch::finish(const OnlineFinish& f) {
 }
 
 void OnlineMatch::leave(const OnlineFinish& f) {
+    if (waitingRoomShown()) return;
     if (f.seat.value < 0 || f.seat.value >= options_.seats || f.place < 0 || f.place >= options_.seats) {
         return;
     }
@@ -171,6 +173,8 @@ void OnlineMatch::leave(const OnlineFinish& f) {
 }
 
 void OnlineMatch::result(const OnlineFinish& f) {
+    // A room still waiting has no result to book: a late event of an earlier room must not pay out here.
+    if (waitingRoomShown()) return;
     if (f.seat.value >= 0 && f.seat.value < options_.seats && f.place >= 0 && f.place < options_.seats) {
         places_[static_cast<std::size_t>(f.place)] = f.seat;
     }

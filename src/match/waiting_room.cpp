@@ -222,15 +222,19 @@ std::optional<int> WaitingRoom::take(const std::string& id, const std::string& n
         fitWidth(slot, kSlotWidth);
         slot.setName(id);
         slot.setTag(1);
-        // The server starts a full room by itself.
-        start_->setEnabled(i != slots_ - 1 && !startPressed_);
+        // A newcomer lets the creator start (again); the server starts a full room by itself.
+        setStartEnabled(i != slots_ - 1);
         return i;
     }
     return std::nullopt;
 }
 
 void WaitingRoom::setStartEnabled(bool enabled) {
-    start_->setEnabled(enabled && !startPressed_);
+    if (!start_) return;  // a random room has no START
+    // The server's word on who may start also lifts a press that it never answered: a start that was not
+    // sent, or that the server turned down, would otherwise leave the room unstartable.
+    startPressed_ = false;
+    start_->setEnabled(enabled);
 }
 
 bool WaitingRoom::release(const std::string& id) {
@@ -240,8 +244,8 @@ bool WaitingRoom::release(const std::string& id) {
         slot.setTag(0);
         slot.setName(kFreeName);
         slot.setPicture(kFreeSlot);
-        slot.setScale(1);
-        slotName_[static_cast<std::size_t>(i)]->setString(translate("invite"));
+        fitWidth(slot, kSlotWidth);
+        setLableString(slotName_[static_cast<std::size_t>(i)], translate("invite"), kSlotNameWidth);
         return true;
     }
     return false;
@@ -250,6 +254,8 @@ bool WaitingRoom::release(const std::string& id) {
 void WaitingRoom::showSlotPicture(int slot, const std::string& path, float width) {
     if (!inRange(slot)) return;
     engine::Sprite& s = *slot_[static_cast<std::size_t>(slot)];
+    // A download that ends after its player has left must not put a face on the free slot.
+    if (s.tag() != 1) return;
     s.setPicture(path);
     fitWidth(s, width);
 }

@@ -50,13 +50,15 @@ class WaitingRoom {
     void showCode(const std::string& code);
     std::string code() const;
 
-    /// Seats a player in the first free slot, manages START and gives the slot; nothing when the player
-    /// has a slot already or every slot is taken.
+    /// Seats a player in the first free slot, enables START unless that slot was the last, and gives the
+    /// slot; nothing when the player has a slot already or every slot is taken.
     std::optional<int> take(const std::string& id, const std::string& name, const std::string& picture);
     /// Frees the player's slot; false when no slot holds the player.
     bool release(const std::string& id);
-    /// The server says whether the room's creator may start now; a START already pressed stays off.
+    /// The server says whether the room's creator may start now. A pressed START stays off until then,
+    /// so that one press sends one start; nothing in a random room, which has no START.
     void setStartEnabled(bool enabled);
+    /// A downloaded picture for the player in a slot; a free slot keeps its invitation.
     void showSlotPicture(int slot, const std::string& path, float width);
     int slots() const { return slots_; }
     /// The player in a slot; empty while it is free.

@@ -2,6 +2,8 @@
 // creator only and sent once.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/widgets/menu_item.h"
@@ -53,13 +55,50 @@ TEST_F(WaitingRoomTest, StartIsSentOnceAndAJoinerHasNone) {
     r->setStartEnabled(true);
     for (int i = 0; i < 2; ++i) r->startButton()->activate();
     EXPECT_EQ(starts_, 1);
-    r->setStartEnabled(true);
     EXPECT_FALSE(r->startEnabled()) << "a pressed START waits for the server's answer";
+    // The server's word after a departure or a newcomer: a start that went nowhere can be tried again.
+    r->setStartEnabled(true);
+    EXPECT_TRUE(r->startEnabled());
+    r->startButton()->activate();
+    EXPECT_EQ(starts_, 2);
+    EXPECT_EQ(r->take("p1", "Bo", "S1_avtar_2.png"), 0);
+    EXPECT_TRUE(r->startEnabled());
 
     auto joined = room(6, false);
     joined->setStartEnabled(true);
     EXPECT_FALSE(joined->startEnabled());
     EXPECT_EQ(joined->startButton()->scale(), 0);
+}
+
+TEST_F(WaitingRoomTest, AFreedSlotInvitesAgainAndALateDownloadLeavesItSo) {
+    auto r = room(4, true);
+    const engine::Sprite* first = nullptr;  // slot 0: the first free slot drawn
+    const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+        for (const auto& child : node.children()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            if (!first && sprite && sprite->name() == WaitingRoom::kFreeName) first = sprite;
+            find(*child);
+        }
+    };
+    find(*host_.layer);
+    ASSERT_NE(first, nullptr);
+    const engine::Sprite& slot = *first;
+    const auto width = [&] { return slot.contentSize().width * slot.scaleX(); };
+    ASSERT_EQ(r->take("p1", "Bo", "S1_avtar_2.png"), 0);
+    r->showSlotPicture(0, "S1_avtar_5.png", 117);  // the player's downloaded picture
+    EXPECT_EQ(slot.picture(), "S1_avtar_5.png");
+    ASSERT_TRUE(r->release("p1"));
+    EXPECT_EQ(slot.picture(), WaitingRoom::kFreeSlot);
+    EXPECT_FLOAT_EQ(width(), 117);
+    r->showSlotPicture(0, "S1_avtar_5.png", 117);  // the download ends after the player has left
+    EXPECT_EQ(slot.picture(), WaitingRoom::kFreeSlot);
+    EXPECT_FLOAT_EQ(width(), 117);
+
+    auto random = std::make_unique<WaitingRoom>(*host_.layer, WaitingRoomSetup{}, WaitingRoomActions{});
+    random->setStartEnabled(true);  // a random room has neither START nor slots
+    EXPECT_FALSE(random->startEnabled());
+    EXPECT_EQ(random->take("p1", "Bo", "S1_avtar_2.png"), std::nullopt);
+    EXPECT_FALSE(random->release("p1"));
 }
 
 TEST_F(WaitingRoomTest, TheCodeReplacesItsPlaceholderAndHidingLeavesTheBoardFree) {
