@@ -11,21 +11,26 @@ namespace {
 
 using sql::Statement;
 
-// Balances are clamped to what a payload may carry, so that no booking can make an account unreadable.
+// Balances and counters never go below zero, and are clamped to what a payload may carry, so that no
+// booking can make an account unreadable.
 std::string add(std::string_view column, int parameter) {
-    return fmt::format("{0} = MAX(-2000000000, MIN(2000000000, {0} + ?{1}))", column, parameter);
+    return fmt::format("{0} = MAX(0, MIN(2000000000, {0} + ?{1}))", column, parameter);
 }
 
+// A payment (a booking that takes coins) is made whole or not at all: an account without the coins,
+// or without a row, pays nothing.
 bool bookBalances(sqlite3* db, const std::string& id, const Booking& booking, bool delivered) {
     const int coin = delivered ? booking.coin : 0;
     const int won = delivered ? booking.won : 0;
-    Statement update(db, fmt::format("UPDATE accounts SET {}, {}, {} WHERE id = ?1", add("coin", 2),
-                                     add(playedColumn(booking.tally), 3), add(wonColumn(booking.tally), 4)));
+    const bool payment = coin < 0;
+    Statement update(db, fmt::format("UPDATE accounts SET {}, {}, {} WHERE id = ?1{}", add("coin", 2),
+                                     add(playedColumn(booking.tally), 3), add(wonColumn(booking.tally), 4),
+                                     payment ? " AND coin + ?2 >= 0" : ""));
     update.bind(1, id);
     update.bind(2, coin);
     update.bind(3, booking.played);
     update.bind(4, won);
-    return update.run();
+    return update.run() && (!payment || sqlite3_changes(db) == 1);
 }
 
 bool bookOwed(sqlite3* db, const std::string& id, const Booking& booking) {
@@ -58,7 +63,7 @@ bool AccountStore::book(const std::string& id, const Booking& booking, bool deli
     const bool written = transaction.began() && bookBalances(db_, id, booking, delivered) &&
                          (delivered || bookOwed(db_, id, booking)) &&
                          changeStake(db_, id, room, stake, entry) && transaction.commit();
-    if (!written) spdlog::error("booking failed: {}", sqlite3_errmsg(db_));
+    if (!written) spdlog::warn("booking for {} not written: {}", id, sqlite3_errmsg(db_));
     return written;
 }
 

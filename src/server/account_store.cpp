@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -32,6 +33,11 @@ constexpr const char* kSelect =
 constexpr const char* kUpsert =
     "INSERT OR REPLACE INTO accounts VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14,"
     " ?15, ?16, ?17, ?18)";
+
+/// A balance that a client reports is believed, but never below zero.
+int reported(int coin) {
+    return std::max(coin, 0);
+}
 
 std::array<int*, 15> numbersOf(Account& a) {
     return {&a.coin,  &a.VCW,   &a.VCPG,   &a.OMPW, &a.OMPPG, &a.VFW,   &a.VFPG,   &a.SVCW,
@@ -97,7 +103,7 @@ std::optional<Account> AccountStore::logIn(const protocol::LogIn& request) {
     fresh.id = request.uID;
     fresh.name = request.uName;
     fresh.pic = request.uPicLink;
-    fresh.coin = request.Coin;
+    fresh.coin = reported(request.Coin);
     fresh.LvlNo = 1;
     if (!save(fresh)) return std::nullopt;
     return fresh;
@@ -108,7 +114,7 @@ std::optional<Account> AccountStore::updateAll(const protocol::UpdateAllUserData
     account.id = request.uId;
     account.name = request.name;
     account.pic = request.pic;
-    account.coin = request.coin;
+    account.coin = reported(request.coin);
     account.VCW = request.VCW;
     account.VCPG = request.TVC;
     account.SVCW = request.SVCW;
@@ -141,7 +147,7 @@ bool AccountStore::setPicture(const std::string& id, const protocol::Avatar& pic
 }
 
 bool AccountStore::setCoin(const std::string& id, int coin) {
-    return setColumn(id, "UPDATE accounts SET coin = ?2 WHERE id = ?1", coin);
+    return setColumn(id, "UPDATE accounts SET coin = ?2 WHERE id = ?1", reported(coin));
 }
 
 bool AccountStore::setLevel(const std::string& id, int level) {

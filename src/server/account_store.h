@@ -48,7 +48,8 @@ class AccountStore {
     /// Takes the whole offline profile, creating the account when it does not exist yet.
     std::optional<Account> updateAll(const protocol::UpdateAllUserData& request);
 
-    // The profile changes that the client reports; false when nothing was written.
+    // The profile changes that the client reports; false when nothing was written. A reported balance
+    // below zero is stored as zero.
     bool setName(const std::string& id, const std::string& name);
     bool setPicture(const std::string& id, const protocol::Avatar& pic);
     bool setCoin(const std::string& id, int coin);
@@ -61,6 +62,8 @@ class AccountStore {
 
     /// Books `booking` for the room `room`: into the balances when the client books the same itself
     /// (`delivered`), else coins and wins into what is owed; games played go into the balances either way.
+    /// A booking that takes coins is a payment: false, and nothing written, when the balance does not
+    /// cover it. No balance goes below zero.
     bool book(const std::string& id, const Booking& booking, bool delivered, const std::string& room,
               StakeChange stake, int entry = 0);
     /// What the account is owed and has not been delivered; nothing when nothing is owed.

@@ -97,9 +97,9 @@ void GameServer::Impl::send(net::ConnectionId to, std::string_view name, const s
     wire.emit(to, name, data);
 }
 
-void GameServer::Impl::book(const std::string& accountId, const Booking& booking, bool delivered,
+bool GameServer::Impl::book(const std::string& accountId, const Booking& booking, bool delivered,
                             const std::string& room, StakeChange stake, int entry) {
-    accounts.book(accountId, booking, delivered, room, stake, entry);
+    return accounts.book(accountId, booking, delivered, room, stake, entry);
 }
 
 /// The account check: a blank id binds nothing, the first other id binds the connection, and a

@@ -125,14 +125,17 @@ void Room::announcePlayers() {
     }
 }
 
-std::optional<ServerSeat> Room::join(RoomPlayer player) {
-    if (started_ || dismissed_) return std::nullopt;
+std::optional<ServerSeat> Room::join(RoomPlayer player, const std::function<void()>& admitted) {
+    if (started_ || dismissed_ || seatOfAccount(player.accountId)) return std::nullopt;
     for (ServerSeat seat : seatOrder(key_.size)) {
         if (seats_[seat.value]) continue;
         const net::ConnectionId connection = player.connection;
+        if (!host_.book(player.accountId, entryBooking(tallyOf(key_.game, isFriends()), key_.entry), true,
+                        id_, StakeChange::Open, key_.entry)) {
+            return std::nullopt;
+        }
         if (isFriends()) keepWaiting();
-        host_.book(player.accountId, entryBooking(tallyOf(key_.game, isFriends()), key_.entry), true, id_,
-                   StakeChange::Open, key_.entry);
+        if (admitted) admitted();
         seats_[seat.value] = std::move(player);
         sendTo(connection, protocol::RoomName::kEvent, protocol::write(protocol::RoomName{id_, seat}));
         announcePlayers();

@@ -65,8 +65,9 @@ class RoomHost {
     virtual void send(net::ConnectionId to, std::string_view name, const std::string& data) = 0;
     /// The public handle of a computer player that takes a free seat.
     virtual std::string computerHandle() = 0;
-    /// `delivered`: the account's client books the same itself.
-    virtual void book(const std::string& accountId, const Booking& booking, bool delivered,
+    /// `delivered`: the account's client books the same itself. False when nothing was booked: a payment
+    /// beyond the account's balance is refused whole.
+    virtual bool book(const std::string& accountId, const Booking& booking, bool delivered,
                       const std::string& room, StakeChange stake, int entry) = 0;
 };
 
@@ -95,8 +96,10 @@ class Room {
     /// The public handles of everyone seated.
     std::vector<std::string> handles() const;
 
-    /// Seats a person in the next free seat and books the entry; a full room starts by itself.
-    std::optional<rules::ServerSeat> join(RoomPlayer player);
+    /// Seats a person in the next free seat once the entry is paid; a full room starts by itself. Nothing
+    /// when the room is closed or full, or the account cannot pay. `admitted` runs between the payment
+    /// and the seating, for an answer that the client must have before the room's own events.
+    std::optional<rules::ServerSeat> join(RoomPlayer player, const std::function<void()>& admitted = {});
     /// The host starts a friends room that holds at least two people.
     void startByHost(net::ConnectionId connection);
     /// "LG": a waiting random room frees the seat; a running match ranks the seat last, or lets it keep

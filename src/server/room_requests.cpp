@@ -6,6 +6,7 @@
 
 #include "protocol/events.h"
 #include "protocol/requests.h"
+#include "rules/prizes.h"
 #include "server/ludo_room.h"
 #include "server/server_state.h"
 #include "server/snakes_room.h"
@@ -21,6 +22,7 @@ constexpr std::string_view kRoomFull = "This room is full.";
 constexpr std::string_view kRoomStarted = "This game has already started.";
 constexpr std::string_view kOtherGame = "This code is for a room of the other game.";
 constexpr std::string_view kTooFewCoins = "You don't have enough coins for this room.";
+constexpr std::string_view kAlreadySeated = "You are already in this room.";
 
 }  // namespace
 
@@ -43,8 +45,16 @@ std::optional<RoomKey> GameServer::Impl::keyOf(const protocol::RoomRequest& requ
         spdlog::warn("request {} refused: no room of {} seats", event, request.roomSize);
         return std::nullopt;
     }
+    if (!rules::entryIndex(request.bootvalue)) {
+        spdlog::warn("request {} refused: no room for an entry of {}", event, request.bootvalue);
+        return std::nullopt;
+    }
     const RuleMode mode = request.PM == protocol::Game::Ludo ? request.LT : RuleMode::Classic;
     return RoomKey{request.PM, request.roomSize, request.bootvalue, mode};
+}
+
+void GameServer::Impl::refuseRoom(net::ConnectionId id) {
+    send(id, protocol::RoomDeleted::kEvent, protocol::write(protocol::RoomDeleted{}));
 }
 
 Room& GameServer::Impl::openRoom(const std::string& roomId, const RoomKey& key, RoomKind kind) {
@@ -58,37 +68,49 @@ Room& GameServer::Impl::openRoom(const std::string& roomId, const RoomKey& key, 
     return *rooms.emplace(roomId, std::move(room)).first->second;
 }
 
-// Asking for a new room gives up the seat in the old one, as leaving it would.
-void GameServer::Impl::giveUpSeat(net::ConnectionId id) const {
-    if (Room* old = roomOf(id)) old->leave(id);
+Room* GameServer::Impl::waitingRoom(const RoomKey& key, const std::string& accountId) {
+    for (const auto& [roomId, room] : rooms) {
+        if (room->isOpen() && room->key() == key && !room->seatOfAccount(accountId)) return room.get();
+    }
+    return nullptr;
 }
 
-RoomPlayer GameServer::Impl::playerFor(net::ConnectionId id, const std::string& accountId) {
-    return RoomPlayer{id, accountId, newHandle(accountId)};
+// Taking a seat gives up the one that the connection held in another room, as leaving it would; a
+// request that is refused keeps it.
+bool GameServer::Impl::seatIn(Room& room, net::ConnectionId id, const std::string& accountId,
+                              const std::function<void()>& admitted) {
+    Room* old = roomOf(id);
+    RoomPlayer player{id, accountId, newHandle(accountId)};
+    const std::string handle = player.handle;
+    if (!room.join(std::move(player), admitted)) {
+        handles.erase(handle);
+        return false;
+    }
+    if (old && old != &room) old->leave(id);
+    return true;
 }
 
+// A room is served only for an entry that the game offers and that the account's balance on the server
+// covers, whatever balance the client believes it has: the entry is paid before the seat is taken.
 void GameServer::Impl::onPlay(net::ConnectionId id, const std::string& text) {
     const auto request = read(protocol::readPlay(text));
     if (!request || !claim(id, request->_id, request->kEvent)) return;
     const std::optional<RoomKey> key = keyOf(*request, request->kEvent);
-    if (!key) return;
-    giveUpSeat(id);
-    auto open = std::find_if(rooms.begin(), rooms.end(), [&](const auto& entry) {
-        return entry.second->isOpen() && entry.second->key() == *key;
-    });
-    Room& room = open != rooms.end() ? *open->second : openRoom("R" + token(12), *key, RoomKind::Random);
-    room.join(playerFor(id, request->_id));
+    if (!key) return refuseRoom(id);
+    Room* room = waitingRoom(*key, request->_id);
+    if (!room) room = &openRoom("R" + token(12), *key, RoomKind::Random);
+    if (!seatIn(*room, id, request->_id)) refuseRoom(id);
 }
 
 void GameServer::Impl::onCreateRoom(net::ConnectionId id, const std::string& text) {
     const auto request = read(protocol::readCreateRoom(text));
     if (!request || !claim(id, request->_id, request->kEvent)) return;
     const std::optional<RoomKey> key = keyOf(*request, request->kEvent);
-    if (!key) return;
-    giveUpSeat(id);
-    openRoom(friendsCode(), *key, RoomKind::Friends).join(playerFor(id, request->_id));
+    if (!key) return refuseRoom(id);
+    if (!seatIn(openRoom(friendsCode(), *key, RoomKind::Friends), id, request->_id)) refuseRoom(id);
 }
 
+// The balance that the request reports is not read: the entry is judged by the server's own.
 void GameServer::Impl::onJoinRoom(net::ConnectionId id, const std::string& text) {
     const auto request = read(protocol::readJoinRoom(text));
     if (!request || !claim(id, request->_id, request->kEvent)) return;
@@ -101,23 +123,24 @@ void GameServer::Impl::onJoinRoom(net::ConnectionId id, const std::string& text)
         answer.msg = kUnknownCode;
     } else if (room->key().game != request->PM) {
         answer.msg = kOtherGame;
+    } else if (room->seatOfAccount(request->_id)) {
+        answer.msg = kAlreadySeated;
     } else if (room->isFull()) {
         answer.msg = kRoomFull;
     } else if (room->started()) {
         answer.msg = kRoomStarted;
-    } else if (request->coin < room->key().entry) {
-        answer.msg = kTooFewCoins;
     } else {
         answer = protocol::JoinAnswer{1, "", room->key().size, room->key().entry, room->key().mode};
     }
-    if (!answer.accepted()) {
-        send(id, protocol::JoinAnswer::kEvent, protocol::write(answer));
-        return;
+    if (answer.accepted()) {
+        // The answer opens the match, which then takes the room's name and players; it goes once the
+        // entry is paid, and only the balance can still refuse the seat.
+        const auto admitted = [&] { send(id, protocol::JoinAnswer::kEvent, protocol::write(answer)); };
+        if (seatIn(*room, id, request->_id, admitted)) return;
+        answer = protocol::JoinAnswer{};
+        answer.msg = kTooFewCoins;
     }
-    if (roomOf(id) != room) giveUpSeat(id);
-    // The answer opens the match, which then takes the room's name and players.
     send(id, protocol::JoinAnswer::kEvent, protocol::write(answer));
-    room->join(playerFor(id, request->_id));
 }
 
 void GameServer::Impl::onFriendPlay(net::ConnectionId id, const std::string& text) {
@@ -131,7 +154,12 @@ void GameServer::Impl::onReconnect(net::ConnectionId id, const std::string& text
     const auto request = read(protocol::readReconnectToRoom(text));
     if (!request || !claim(id, request->uID, request->kEvent)) return;
     const auto found = rooms.find(request->room);
-    if (found != rooms.end() && found->second->reconnect(id, request->uID)) return;
+    Room* old = roomOf(id);
+    if (found != rooms.end() && found->second->reconnect(id, request->uID)) {
+        // A connection sits in one room at most: coming back into one gives up a seat held in another.
+        if (old && old != found->second.get()) old->leave(id);
+        return;
+    }
     send(id, protocol::GameFinish::kEvent, protocol::write(protocol::GameFinish{}));
     send(id, protocol::ServerConfirm::kEvent, protocol::write(protocol::ServerConfirm{}));
     sendMyInfo(id, request->uID);

@@ -3,6 +3,7 @@
 // the requests (game_server.cpp: the wire, accounts and profiles; room_requests.cpp: rooms and turns).
 #include <spdlog/spdlog.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -38,7 +39,7 @@ struct GameServer::Impl final : RoomHost {
     // RoomHost.
     void send(net::ConnectionId to, std::string_view name, const std::string& data) override;
     std::string computerHandle() override { return newHandle(""); }
-    void book(const std::string& accountId, const Booking& booking, bool delivered, const std::string& room,
+    bool book(const std::string& accountId, const Booking& booking, bool delivered, const std::string& room,
               StakeChange stake, int entry) override;
 
     // The checks every request passes.
@@ -84,10 +85,18 @@ struct GameServer::Impl final : RoomHost {
     void onUpdateIsAuto(net::ConnectionId id, const std::string& text);
     void onSendMessage(net::ConnectionId id, const std::string& text);
     Room& openRoom(const std::string& roomId, const RoomKey& key, RoomKind kind);
-    /// A new room's key, or nothing when the request asks for a room that is not served.
+    /// A waiting random room of that key in which the account holds no seat yet.
+    Room* waitingRoom(const RoomKey& key, const std::string& accountId);
+    /// A new room's key, or nothing when the request asks for a room that is not served: a size beyond
+    /// the game's board or an entry that the game does not offer.
     std::optional<RoomKey> keyOf(const protocol::RoomRequest& request, std::string_view event) const;
-    void giveUpSeat(net::ConnectionId id) const;
-    RoomPlayer playerFor(net::ConnectionId id, const std::string& accountId);
+    /// Answers a room request that is not served: the match on screen closes as a dismissed room, and its
+    /// client pays its entry back to itself.
+    void refuseRoom(net::ConnectionId id);
+    /// Seats the connection's account in the room, as `Room::join` does, out of the balance that the
+    /// server keeps; false, and nothing changed, when it was not seated.
+    bool seatIn(Room& room, net::ConnectionId id, const std::string& accountId,
+                const std::function<void()>& admitted = {});
 
     // Names.
     std::string token(int digits);

@@ -114,6 +114,37 @@ TEST(Accounts, MalformedRequestsAreDroppedAndTheConnectionGoesOn) {
     EXPECT_TRUE(logInAndWait(fixture, peer, logIn("guest-5", 10)));
 }
 
+TEST(Accounts, AReportedBalanceBelowZeroIsStoredAsZero) {
+    struct Case {
+        const char* what;
+        std::string_view event;
+        std::string payload;
+    };
+    const Case cases[] = {
+        {"a new account's login", protocol::event::kLogIn, protocol::write(logIn("acct", -5))},
+        {"an offline upload", protocol::event::kUpdateAllUserData, protocol::write([] {
+             protocol::UpdateAllUserData request = upload("acct");
+             request.coin = -5;
+             return request;
+         }())},
+        {"a balance change", protocol::event::kUpdateCoin, protocol::write(protocol::UpdateCoin{"acct", -5})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServerFixture fixture;
+        Peer& peer = fixture.connect();
+        if (c.event != protocol::event::kLogIn) {
+            ASSERT_TRUE(logInAndWait(fixture, peer, logIn("acct", 300)));
+        }
+        peer.client.emit(std::string(c.event), c.payload);
+        ASSERT_TRUE(fixture.until([&] {
+            const auto account = fixture.accounts().find("acct");
+            return account && account->coin != 300;
+        }));
+        EXPECT_EQ(fixture.accounts().find("acct")->coin, 0);
+    }
+}
+
 TEST(Accounts, AccountsOutliveTheServer) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("tavlomi-accounts-" + std::to_string(::getpid()) + ".db");

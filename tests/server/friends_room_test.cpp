@@ -105,7 +105,7 @@ TEST(FriendsRooms, ARefusedJoinSaysWhyAndChargesNothing) {
         const char* why;
         std::string code;
         protocol::Game game;
-        int coin;
+        int holds;  ///< the guest's balance on the server; every join reports plenty
     };
     const Case cases[] = {
         {"unknown code", "000000", protocol::Game::Ludo, kStart},
@@ -116,14 +116,15 @@ TEST(FriendsRooms, ARefusedJoinSaysWhyAndChargesNothing) {
     };
     std::set<std::string> reasons;
     for (const Case& c : cases) {
-        Peer& guest = fixture.signedIn("guest");
-        const protocol::JoinAnswer answer = join(fixture, guest, "guest", c.code, c.game, c.coin);
+        const std::string id = std::string("guest, ") + c.why;
+        Peer& guest = fixture.signedIn(id, c.holds);
+        const protocol::JoinAnswer answer = join(fixture, guest, id, c.code, c.game, kStart);
         EXPECT_FALSE(answer.accepted()) << c.why;
         EXPECT_FALSE(answer.msg.empty()) << c.why;
         reasons.insert(answer.msg);
         fixture.settle();
         EXPECT_EQ(guest.count("roomName"), 0) << c.why;
-        EXPECT_EQ(coinOf(fixture, "guest"), kStart) << c.why;
+        EXPECT_EQ(coinOf(fixture, id), c.holds) << c.why;
     }
     EXPECT_EQ(reasons.size(), std::size(cases));
 }

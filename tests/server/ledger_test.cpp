@@ -28,6 +28,35 @@ TEST(Ledger, APlaceBooksThePrizeTheEntryBackOrNothing) {
     }
 }
 
+TEST(Ledger, APaymentBeyondTheBalanceIsRefusedWhole) {
+    struct Case {
+        const char* what;
+        int holds;  ///< -1: no account
+        int entry;
+        bool paid;
+    };
+    const Case cases[] = {
+        {"short of the entry", 100, 500, false},
+        {"nothing left", 0, 500, false},
+        {"no account", -1, 500, false},
+        {"exactly the entry", 500, 500, true},
+    };
+    const Tally tally = tallyOf(protocol::Game::Ludo, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AccountStore store(":memory:");
+        if (c.holds >= 0) {
+            ASSERT_TRUE(store.logIn({"a", "A", {"1"}, c.holds}));
+        }
+        EXPECT_EQ(store.book("a", entryBooking(tally, c.entry), true, "R1", StakeChange::Open, c.entry),
+                  c.paid);
+        if (c.holds < 0) continue;
+        const Account account = *store.find("a");
+        EXPECT_EQ(account.coin, c.paid ? c.holds - c.entry : c.holds);
+        EXPECT_EQ(account.OMPPG, c.paid ? 1 : 0);
+    }
+}
+
 TEST(Ledger, TheStakeOfACutShortMatchIsOwedBackAfterARestart) {
     const auto path =
         std::filesystem::temp_directory_path() / ("tavlomi-ledger-" + std::to_string(::getpid()));

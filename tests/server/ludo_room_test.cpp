@@ -32,11 +32,11 @@ protocol::Play play(std::string id, int size = 2, int entry = 500) {
     return request;
 }
 
-/// A peer that has logged in as `id` and asked for a room.
+/// A peer that has logged in as `id` with the room's entry and asked for the room.
 Peer& player(ServerFixture& fixture, const std::string& id, const protocol::Play& request) {
     Peer& peer = fixture.connect();
     peer.client.emit(protocol::event::kLogIn,
-                     protocol::write(protocol::LogIn{id, "Name of " + id, {"3"}, 500}));
+                     protocol::write(protocol::LogIn{id, "Name of " + id, {"3"}, request.bootvalue}));
     fixture.until([&] { return peer.count(protocol::event::kMyInfo) == 1; });
     peer.client.emit(protocol::event::kPlay, protocol::write(request));
     return peer;
