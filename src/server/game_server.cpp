@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "net/wire_json.h"
 #include "protocol/event_names.h"
@@ -65,18 +66,20 @@ void GameServer::Impl::connected(net::ConnectionId id) {
 }
 
 void GameServer::Impl::disconnected(net::ConnectionId id) {
+    if (Room* room = roomOf(id)) room->drop(id);
     sessions.erase(id);
-    for (const auto& [roomId, room] : rooms) room->drop(id);
     sweep();
 }
 
-/// Rooms are dropped only here, from the wire's callbacks, never from inside a room's own.
+/// Rooms are dropped only here, from the wire's callbacks, never from inside a room's own. A room is
+/// done only after it said that it may be, so the sweep costs what changed, not what exists.
 void GameServer::Impl::sweep() {
-    std::erase_if(rooms, [this](const auto& entry) {
-        if (!entry.second->isDone()) return false;
-        for (const std::string& handle : entry.second->handles()) handles.erase(handle);
-        return true;
-    });
+    for (const std::string& roomId : std::exchange(ending, {})) {
+        const auto found = rooms.find(roomId);
+        if (found == rooms.end() || !found->second->isDone()) continue;
+        for (const std::string& handle : found->second->handles()) handles.erase(handle);
+        rooms.erase(found);
+    }
 }
 
 // The first check: the client sends every payload as one JSON string holding the request's text.

@@ -69,6 +69,11 @@ class RoomHost {
     /// beyond the account's balance is refused whole.
     virtual bool book(const std::string& accountId, const Booking& booking, bool delivered,
                       const std::string& room, StakeChange stake, int entry) = 0;
+    /// Something that may end the room has happened: its result was read, it was dismissed, or a person
+    /// gave up a seat. The host looks at such rooms, and only at them, when it drops the ones that are done.
+    virtual void mayBeDone(const std::string& roomId) = 0;
+    /// A person gave up a seat before the match began: the seat's handle names nobody any more.
+    virtual void forget(const std::string& handle) = 0;
 };
 
 class Room {

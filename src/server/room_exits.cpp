@@ -56,11 +56,16 @@ void Room::leaveWaiting(net::ConnectionId connection) {
     seats_[seat->value].reset();
     const protocol::PlayerLeft left{gone.handle, peopleSeated() >= 2};
     broadcast(protocol::PlayerLeft::kEvent, protocol::write(left));
+    host_.forget(gone.handle);
+    host_.mayBeDone(id_);
 }
 
 void Room::vacate(ServerSeat seat) {
+    const std::string handle = seats_[seat.value]->handle;
     seats_[seat.value].reset();
     announcePlayers();
+    host_.forget(handle);
+    host_.mayBeDone(id_);
 }
 
 // Each client pays its entry back itself: the host on leaving, the others on the dismissal's notice.
@@ -79,6 +84,7 @@ void Room::dismiss() {
         }
     }
     spdlog::debug("room {} dismissed", id_);
+    host_.mayBeDone(id_);
 }
 
 bool Room::delivers(ServerSeat seat) const {
@@ -115,6 +121,7 @@ void Room::finishMatch() {
     after(kPodiumPause, [this] {
         broadcast(protocol::GameFinish::kEvent, protocol::write(protocol::GameFinish{}));
         finished_ = true;
+        host_.mayBeDone(id_);
     });
 }
 

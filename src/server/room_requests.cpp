@@ -27,10 +27,10 @@ constexpr std::string_view kAlreadySeated = "You are already in this room.";
 }  // namespace
 
 Room* GameServer::Impl::roomOf(net::ConnectionId id) const {
-    for (const auto& [roomId, room] : rooms) {
-        if (room->holds(id)) return room.get();
-    }
-    return nullptr;
+    const auto session = sessions.find(id);
+    if (session == sessions.end() || session->second.room.empty()) return nullptr;
+    const auto found = rooms.find(session->second.room);
+    return found != rooms.end() && found->second->holds(id) ? found->second.get() : nullptr;
 }
 
 Room* GameServer::Impl::roomNamed(net::ConnectionId id, const std::string& roomId) const {
@@ -65,12 +65,18 @@ Room& GameServer::Impl::openRoom(const std::string& roomId, const RoomKey& key, 
     } else {
         room = std::make_unique<SnakesRoom>(context, roomId, key, kind, timing, *this);
     }
+    if (kind == RoomKind::Random) waiting.push_back(roomId);
     return *rooms.emplace(roomId, std::move(room)).first->second;
 }
 
 Room* GameServer::Impl::waitingRoom(const RoomKey& key, const std::string& accountId) {
-    for (const auto& [roomId, room] : rooms) {
-        if (room->isOpen() && room->key() == key && !room->seatOfAccount(accountId)) return room.get();
+    std::erase_if(waiting, [this](const std::string& roomId) {
+        const auto found = rooms.find(roomId);
+        return found == rooms.end() || !found->second->isOpen();
+    });
+    for (const std::string& roomId : waiting) {
+        Room& room = *rooms.at(roomId);
+        if (room.key() == key && !room.seatOfAccount(accountId)) return &room;
     }
     return nullptr;
 }
@@ -84,8 +90,11 @@ bool GameServer::Impl::seatIn(Room& room, net::ConnectionId id, const std::strin
     const std::string handle = player.handle;
     if (!room.join(std::move(player), admitted)) {
         handles.erase(handle);
+        // A room opened for this request and left empty goes at the next sweep.
+        mayBeDone(room.id());
         return false;
     }
+    sessions[id].room = room.id();
     if (old && old != &room) old->leave(id);
     return true;
 }
@@ -158,6 +167,7 @@ void GameServer::Impl::onReconnect(net::ConnectionId id, const std::string& text
     if (found != rooms.end() && found->second->reconnect(id, request->uID)) {
         // A connection sits in one room at most: coming back into one gives up a seat held in another.
         if (old && old != found->second.get()) old->leave(id);
+        sessions[id].room = request->room;
         return;
     }
     send(id, protocol::GameFinish::kEvent, protocol::write(protocol::GameFinish{}));

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "net/socket_io_server.h"
 #include "protocol/parsed.h"
@@ -23,6 +24,9 @@ namespace server {
 struct Session {
     std::string accountId;  ///< empty until a request names a non-blank account
     bool owedChecked = false;
+    /// The room of the connection's latest seat. A connection holds a seat in one room at most, and only
+    /// in this one; the room alone knows whether the seat is still the connection's.
+    std::string room;
 };
 
 struct GameServer::Impl final : RoomHost {
@@ -41,6 +45,8 @@ struct GameServer::Impl final : RoomHost {
     std::string computerHandle() override { return newHandle(""); }
     bool book(const std::string& accountId, const Booking& booking, bool delivered, const std::string& room,
               StakeChange stake, int entry) override;
+    void mayBeDone(const std::string& roomId) override { ending.push_back(roomId); }
+    void forget(const std::string& handle) override { handles.erase(handle); }
 
     // The checks every request passes.
     bool claim(net::ConnectionId id, const std::string& accountId, std::string_view request);
@@ -111,6 +117,10 @@ struct GameServer::Impl final : RoomHost {
     std::unordered_map<net::ConnectionId, Session> sessions;
     std::unordered_map<std::string_view, Handler> handlers;
     std::unordered_map<std::string, std::unique_ptr<Room>> rooms;
+    /// Rooms that may be done since the last sweep; the sweep looks at these alone.
+    std::vector<std::string> ending;
+    /// Random rooms opened and perhaps still waiting for players, oldest first.
+    std::vector<std::string> waiting;
     /// Public handle to account id; an empty id stands for a computer player.
     std::unordered_map<std::string, std::string> handles;
     std::random_device device;

@@ -103,6 +103,48 @@ TEST(LudoRooms, RoomsMatchOnSizeEntryAndRules) {
     }
 }
 
+/// Whether the handle still names a player, as `asker` finds out.
+bool names(ServerFixture& fixture, Peer& asker, const std::string& handle) {
+    const int before = asker.count(protocol::event::kUserInfo);
+    asker.client.emit(protocol::event::kGetUserInfo, handle);
+    fixture.until([&] { return asker.count(protocol::event::kUserInfo) > before; });
+    return protocol::readUserInfo(*asker.last(protocol::event::kUserInfo))->id == handle;
+}
+
+// A seat given up before the start, and a room that is over, let go of their players' handles: they
+// name nobody any more.
+TEST(LudoRooms, AHandleNamesNobodyOnceItsSeatOrItsRoomIsGone) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "the match ends" : "everyone leaves the wait");
+        ServerFixture fixture(played ? kAttentive : kQuick);
+        const int size = played ? 2 : 4;
+        Peer& a = player(fixture, "acct-a", play("acct-a", size));
+        Peer& b = player(fixture, "acct-b", play("acct-b", size));
+        ASSERT_TRUE(fixture.until([&] { return b.count("OPI") >= 1 && playersOf(b).ids[0] != "0"; }));
+        const std::string room = roomOf(a).rID;
+        const std::string handleOfA = playersOf(b).ids[0];
+        const std::string handleOfB = playersOf(a).ids[roomOf(b).myNo.value];
+        EXPECT_TRUE(names(fixture, b, handleOfA));
+        const auto leave = [&](Peer& peer, const std::string& id) {
+            peer.client.emit(protocol::event::kLeaveGame,
+                             protocol::write(protocol::LeaveGame{{room, roomOf(peer).myNo, id}}));
+        };
+        leave(a, "acct-a");
+        if (played) {
+            ASSERT_TRUE(fixture.until([&] { return b.count("gameFinish") == 1; }));
+            fixture.settle();
+            EXPECT_FALSE(names(fixture, b, handleOfA));
+            continue;
+        }
+        fixture.settle();
+        EXPECT_FALSE(names(fixture, b, handleOfA));
+        EXPECT_TRUE(names(fixture, a, handleOfB));
+        leave(b, "acct-b");
+        fixture.settle();
+        EXPECT_FALSE(names(fixture, a, handleOfB));
+    }
+}
+
 TEST(LudoRooms, AComputerPlayerCompletesTheRoomAfterTheWait) {
     ServerFixture fixture({.fillAfter = 50ms, .timeScale = 1000});
     Peer& alone = player(fixture, "acct-a", play("acct-a"));
