@@ -3,10 +3,10 @@
 namespace match {
 
 const GameKeys& gameKeys(Game game) {
-    static const GameKeys ludo{SceneId::LudoLobby, "vsCompWin", "totalPlayVsComp",
-                               "vsOMPWin",         "vsOVsFWin", "totalPlayVsF"};
-    static const GameKeys snakes{SceneId::SNLLobby, "SvsCompWin", "StotalPlayVsComp",
-                                 "SvsOMPWin",       "SvsOVsFWin", "StotalPlayVsF"};
+    static const GameKeys ludo{SceneId::LudoLobby, "vsCompWin", "totalPlayVsComp", "vsOMPWin",
+                               "totalPlayVsOMP",   "vsOVsFWin", "totalPlayVsF"};
+    static const GameKeys snakes{SceneId::SNLLobby, "SvsCompWin", "StotalPlayVsComp", "SvsOMPWin",
+                                 "StotalPlayVsOMP", "SvsOVsFWin", "StotalPlayVsF"};
     return game == Game::Ludo ? ludo : snakes;
 }
 

@@ -10,6 +10,7 @@ struct GameKeys {
     const char* computerWins;   ///< wins against the computer
     const char* computerPlays;  ///< games against the computer, as reported with a win
     const char* randomWins;     ///< wins in a random online match
+    const char* randomPlays;    ///< random online matches entered; an entry refunded takes one back
     const char* friendsWins;    ///< wins in a friends room
     const char* friendsPlays;   ///< friends rooms entered; an entry refunded takes one back
 };

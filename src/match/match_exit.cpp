@@ -15,7 +15,7 @@ void leaveMatch(MatchHost& host, int openMode) {
 }
 
 void leaveFriendsRoom(MatchHost& host, MatchLedger& ledger) {
-    if (!ledger.refundEntry()) return;
+    if (!ledger.refundEntry(true)) return;
     if (!host.server().leaveFriendsRoom()) {
         // The server still counts the seat as taken: a saved room would let the player rejoin and be refunded
         // again.

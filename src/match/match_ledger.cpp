@@ -88,11 +88,12 @@ void MatchLedger::bookOnlinePlace() {
     raise("Coin", storedAmount(first ? "winAmount" : "entryAmount"));
 }
 
-bool MatchLedger::refundEntry() {
+bool MatchLedger::refundEntry(bool friendsRoom) {
     if (refunded_) return false;
     refunded_ = true;
     raise("Coin", storedAmount("entryAmount"));
-    lower(gameKeys(host_.game()).friendsPlays);
+    const GameKeys& keys = gameKeys(host_.game());
+    lower(friendsRoom ? keys.friendsPlays : keys.randomPlays);
     return true;
 }
 

@@ -25,9 +25,9 @@ class MatchLedger {
     /// Books the local player's result by the play mode and the places decided so far; only the first
     /// call of a match books. True when this call booked.
     bool bookResult();
-    /// Gives the entry back ("Coin" + "entryAmount") and takes one friends room off the played count; only
-    /// the first call of a match does. True when this call refunded.
-    bool refundEntry();
+    /// Gives the entry back ("Coin" + "entryAmount") and takes the game off the played count of its kind of
+    /// room; only the first call of a match does. True when this call refunded.
+    bool refundEntry(bool friendsRoom);
 
     bool resultBooked() const { return booked_; }
     bool entryRefunded() const { return refunded_; }

@@ -7,6 +7,7 @@
 #include "match/match_host.h"
 #include "match/match_ledger.h"
 #include "match/overlay_frame.h"
+#include "services/game_utils.h"
 #include "services/translate.h"
 
 namespace match {
@@ -54,7 +55,9 @@ bool RoomDismissedNotice::isShown() const {
 
 void RoomDismissedNotice::acknowledge() {
     // The button and the back key can both fire before the scene changes: pay and leave only once.
-    if (!ledger_.refundEntry()) return;
+    // The server dismisses random rooms too (an entry it would not take): the game comes off the counter
+    // that its start raised.
+    if (!ledger_.refundEntry(GameUtils::get()->isPWF)) return;
     leaveMatch(host_, kNoOpenMode);
 }
 

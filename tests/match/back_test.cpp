@@ -157,6 +157,7 @@ TEST_F(Back, WithTheResultShownTheKeyLeavesForTheLobby) {
 TEST_F(Back, TheKeyOnADismissedRoomRefundsLikeOkAndOnlyOnce) {
     build();
     host_.mode = GameMode::Online;
+    GameUtils::get()->isPWF = true;
     UserData::get()->setStringForKey("entryAmount", "300");
     UserData::get()->setIntegerForKey("totalPlayVsF", 2);
     dismissed->show();

@@ -170,6 +170,7 @@ TEST_F(ComputerWin, OfflineOrUnsentItGoesWithTheProfileBeforeTheNextLogin) {
 
 TEST_F(Economy, TheEntryComesBackOnceAndCountersStayAboveZero) {
     host_.mode = GameMode::Online;
+    GameUtils::get()->isPWF = true;
     UserData::get()->setStringForKey("entryAmount", "2000");
     UserData::get()->setIntegerForKey("Coin", 500);
     UserData::get()->setIntegerForKey("totalPlayVsF", 0);
@@ -183,6 +184,31 @@ TEST_F(Economy, TheEntryComesBackOnceAndCountersStayAboveZero) {
     EXPECT_EQ(host_.fakeServer.calls, std::vector<std::string>{"LG"});
     EXPECT_EQ(GameUtils::get()->curScene, static_cast<int>(SceneId::LudoLobby));
     EXPECT_EQ(stored("openMode"), -1);
+}
+
+TEST_F(Economy, ADismissedRoomTakesBackTheGameFromTheCounterOfItsKind) {
+    struct Case {
+        Game game;
+        bool friendsRoom;
+        const char* lowered;
+    };
+    const char* counters[] = {"totalPlayVsOMP", "totalPlayVsF", "StotalPlayVsOMP", "StotalPlayVsF"};
+    for (const Case& c :
+         {Case{Game::Ludo, false, "totalPlayVsOMP"}, Case{Game::Ludo, true, "totalPlayVsF"},
+          Case{Game::Snakes, false, "StotalPlayVsOMP"}, Case{Game::Snakes, true, "StotalPlayVsF"}}) {
+        SCOPED_TRACE(c.lowered);
+        host_.gameKind = c.game;
+        host_.mode = GameMode::Online;
+        GameUtils::get()->isPWF = c.friendsRoom;
+        UserData::get()->setStringForKey("entryAmount", "500");
+        for (const char* key : counters) UserData::get()->setIntegerForKey(key, 3);
+        MatchLedger ledger(host_);
+        RoomDismissedNotice notice(host_, ledger, {});
+        notice.show();
+        notice.acknowledge();
+        for (const char* key : counters)
+            EXPECT_EQ(stored(key), std::string_view(key) == c.lowered ? 2 : 3) << key;
+    }
 }
 
 TEST_F(Economy, LeavingAFriendsRoomRefundsOnceForTheGamesOwnCounter) {
