@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <utility>
 
 #include "net/wire_json.h"
@@ -201,8 +203,13 @@ void GameServer::Impl::onCountry(net::ConnectionId id, const std::string& text) 
 
 std::string GameServer::Impl::token(int digits) {
     static constexpr char kHex[] = "0123456789abcdef";
+    static_assert(std::random_device::max() == 0xffffffffU, "a draw gives eight hex digits");
     std::string text;
-    for (int i = 0; i < digits; ++i) text += kHex[std::uniform_int_distribution<int>(0, 15)(device)];
+    // One draw from the operating system for every eight digits: each system call is dear under load.
+    for (int i = 0; i < digits; i += 8) {
+        std::uint32_t bits = device();
+        for (int k = 0; k < 8 && i + k < digits; ++k, bits >>= 4U) text += kHex[bits & 15U];
+    }
     return text;
 }
 
