@@ -98,7 +98,7 @@ void ProfilePanel::buildHead() {
     bg.addChild(frame, 2);
     auto mask = GameUtils::get()->createRoundedRectMaskNode({105, 105}, 15, 0, 1000);
     mask->setPosition(8, 8);
-    auto avatar = engine::Sprite::create(avatarPicture(saved_));
+    auto avatar = engine::Sprite::create(ownAvatarPicture(saved_));
     avatar->setPosition(52.5f, 52.5f);
     avatar_ = avatar.get();
     mask->addChild(avatar);
@@ -231,6 +231,7 @@ void ProfilePanel::buildPicker() {
         picker_.pictureMenu().addChild(option);
     }
     highlight_->setPosition(avatarButton(saved_).position());
+    showOwnOption();
 
     auto save = ui::pictureButton("p_btn_save_pic.png", [this] { savePick(); });
     const engine::Size r = picker_.root().contentSize();
@@ -248,9 +249,24 @@ engine::MenuItemSprite& ProfilePanel::avatarButton(int number) const {
 }
 
 void ProfilePanel::showAvatar(int number) {
-    avatar_->setPicture(avatarPicture(number));
+    avatar_->setPicture(ownAvatarPicture(number));
     const float w = avatar_->contentSize().width;
     if (w > 0) avatar_->setScale(kAvatarWidth / w);
+}
+
+void ProfilePanel::showOwnOption() {
+    engine::MenuItemSprite& option = avatarButton(1);
+    // The option's box is the built-in picture's; any other picture is fitted to its width.
+    const engine::Size box = option.contentSize();
+    const std::string picture = ownAvatarPicture(1);
+    for (engine::Node* look : {option.normalLook(), option.selectedLook()}) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(look);
+        if (sprite == nullptr) continue;
+        sprite->setPicture(picture);
+        const float w = sprite->contentSize().width;
+        sprite->setScale(w > 0 ? box.width / w : 1);
+        sprite->setPosition(box.width / 2, box.height / 2);
+    }
 }
 
 void ProfilePanel::showName() {
@@ -270,6 +286,8 @@ void ProfilePanel::open() {
     edit_->setScale(1);
     saved_ = picked_ = storedAvatar();
     highlight_->setPosition(avatarButton(saved_).position());
+    // The picture may have come since the lobby was built.
+    showOwnOption();
     showAvatar(saved_);
     frame_.open();
 }

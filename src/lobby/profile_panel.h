@@ -1,7 +1,8 @@
 #pragma once
 // The profile popup: the player's statistics and level, the name with its edit box, and the avatar
 // picker. A pick is only a preview until SAVE; closing the picker any other way drops it, and closing the
-// profile closes the picker too.
+// profile closes the picker too. With a Facebook sign-in, avatar 1 is the player's own Facebook picture
+// once it has been saved.
 #include <array>
 #include <functional>
 #include <memory>
@@ -99,6 +100,8 @@ class ProfilePanel {
     void buildStats();
     void buildPicker();
     void showAvatar(int number);
+    /// Option 1 shows the player's own Facebook picture while there is one.
+    void showOwnOption();
     void showName();
 
     ProfileLook look_;

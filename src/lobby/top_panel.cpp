@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
-#include "engine/core/director.h"
-#include "engine/io/files.h"
 #include "engine/nodes/clipping_node.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/scale9_sprite.h"
@@ -24,19 +20,6 @@ namespace {
 
 constexpr const char* kFont = "ObelixProIt-cyr.ttf";
 constexpr int kAvatars = 20;
-constexpr const char* kOwnPicture = "FbProfilePic.png";
-
-/// The downloaded Facebook picture stands for avatar 1 while the player is logged in and the file is there.
-std::string ownAvatar() {
-    const int number = UserData::get()->getIntegerForKey("ProfileImgNo", 1);
-    if (number == 1) {
-        const engine::Files& files = engine::Director::instance().files();
-        auto path = files.writablePath(kOwnPicture);
-        // The file first: asking the host is the dearer question.
-        if (path && std::filesystem::exists(*path) && FBUtils::get()->isLogin()) return path->string();
-    }
-    return avatarPicture(number);
-}
 
 std::shared_ptr<engine::Label> label(const std::string& text, float size) {
     return GameUtils::createNewLabel(text, kFont, size, {}, engine::text::HAlign::Center,
@@ -53,6 +36,13 @@ void addMenu(engine::Node& parent, std::shared_ptr<engine::MenuItemSprite> item,
 
 std::string avatarPicture(int number) {
     return fmt::format("S1_avtar_{}.png", number >= 1 && number <= kAvatars ? number : 1);
+}
+
+std::string ownAvatarPicture(int number) {
+    if (number == 1) {
+        if (std::string own = ownFacebookPicture(); !own.empty()) return own;
+    }
+    return avatarPicture(number);
 }
 
 long long storedWins() {
@@ -105,7 +95,8 @@ void TopPanel::buildAvatar(engine::Node& lobby, float h) {
     const float size = look_.avatarSize;
     auto mask = GameUtils::get()->createRoundedRectMaskNode({size, size}, size / 2, 0, 1000);
     mask->setPosition(11.3f, h - 86);
-    auto avatar = engine::Sprite::create(ownAvatar());
+    auto avatar =
+        engine::Sprite::create(ownAvatarPicture(UserData::get()->getIntegerForKey("ProfileImgNo", 1)));
     avatar->setPosition(size / 2, size / 2);
     avatar_ = avatar.get();
     mask->addChild(avatar);
@@ -176,7 +167,7 @@ void TopPanel::buildCoins(engine::Node& lobby, float h) {
 }
 
 void TopPanel::showAvatar(int number) {
-    showPicture(avatarPicture(number));
+    showPicture(ownAvatarPicture(number));
 }
 
 void TopPanel::showName(const std::string& name) {

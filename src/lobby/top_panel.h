@@ -26,6 +26,9 @@ struct TopPanelLook {
 
 /// The avatar picture of a stored number; numbers outside 1..20 show the first avatar.
 std::string avatarPicture(int number);
+/// The player's own avatar `number`: with a Facebook sign-in, 1 is the saved Facebook picture while that
+/// file is there.
+std::string ownAvatarPicture(int number);
 /// Wins in all of both games' modes, read from the stored counters.
 long long storedWins();
 
@@ -38,7 +41,7 @@ class TopPanel {
     /// Shows a picture file on the round avatar at the avatar's size.
     void showPicture(const std::string& file);
 
-    /// Shows avatar `number`'s picture on the round avatar.
+    /// Shows the player's own avatar `number` on the round avatar.
     void showAvatar(int number);
     /// Writes the name, shrunk into its box when too wide.
     void showName(const std::string& name);
@@ -50,6 +53,8 @@ class TopPanel {
     void onPlusTap(std::function<void()> f) { plusTap_ = std::move(f); }
 
     engine::Label& coinLabel() const { return *coins_; }
+    /// The picture in the round avatar.
+    engine::Sprite& avatar() const { return *avatar_; }
     engine::Label& nameLabel() const { return *name_; }
     engine::Label& levelLabel() const { return *level_; }
     /// The filled part of the experience bar.

@@ -12,6 +12,7 @@
 #include "engine/widgets/menu_item.h"
 #include "match/label_fit.h"
 #include "match/overlay_frame.h"
+#include "services/fb_utils.h"
 #include "services/translate.h"
 
 namespace match {
@@ -126,7 +127,10 @@ void WaitingRoom::buildHeader(engine::Vec2 c) {
 void WaitingRoom::buildOwnSlot(engine::Vec2 c) {
     auto frame = engine::Sprite::create("inviteBigUserBg.png");
     frame->setPosition(c.x, c.y + 275);
-    auto avatar = engine::Sprite::create(fmt::format("S1_avtar_{}.png", setup_.avatar));
+    // With a Facebook sign-in, avatar 1 is the player's own saved Facebook picture.
+    std::string picture = setup_.avatar == 1 ? ownFacebookPicture() : std::string();
+    if (picture.empty()) picture = fmt::format("S1_avtar_{}.png", setup_.avatar);
+    auto avatar = engine::Sprite::create(picture);
     fitWidth(*avatar, kOwnWidth);
     avatar->setPosition(centreOf(*frame));
     frame->addChild(avatar, 1);

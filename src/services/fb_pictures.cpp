@@ -57,6 +57,15 @@ bool inRange(int index, int count) {
 }
 }  // namespace
 
+std::string ownFacebookPicture() {
+    if (!engine::Director::exists()) return {};
+    const auto path = engine::Director::instance().files().writablePath(kOwnPicture);
+    std::error_code ignored;
+    // The file first: asking the host is the dearer question.
+    if (!path || !std::filesystem::exists(*path, ignored) || !FBUtils::get()->isLogin()) return {};
+    return path->string();
+}
+
 void FBUtils::updateWithUrl(const std::string& url, std::string fileName) {
     if (url.empty()) return;
     PictureTarget target;

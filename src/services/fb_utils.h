@@ -93,6 +93,10 @@ class FBUtils {
     std::string userName_;
 };
 
+/// The player's own Facebook picture, which stands for avatar 1: the full path of the saved file while the
+/// player is signed in with Facebook and the file is there, else empty.
+std::string ownFacebookPicture();
+
 /// The host's callbacks into the Facebook bridge (FacebookHandler.nativeOnLogin and nativeOnAPI); each does
 /// nothing until a login or a Graph request has been made.
 namespace native {

@@ -1,11 +1,13 @@
 // The friends waiting room as the online client fills it: slots taken and freed, START for the room's
-// creator only and sent once.
+// creator only and sent once; the own slot shows the player's avatar or Facebook picture.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/menu_item.h"
 #include "match/waiting_room.h"
 #include "match_fixture.h"
@@ -15,13 +17,14 @@ namespace {
 
 class WaitingRoomTest : public MatchFixture {
   protected:
-    std::unique_ptr<WaitingRoom> room(int seats, bool creator) {
+    std::unique_ptr<WaitingRoom> room(int seats, bool creator, int avatar = 1) {
         WaitingRoomSetup setup;
         setup.friendsRoom = true;
         setup.creator = creator;
         setup.seats = seats;
         setup.entry = "2000";
         setup.playerName = "Asha";
+        setup.avatar = avatar;
         WaitingRoomActions actions;
         actions.start = [this] { ++starts_; };
         return std::make_unique<WaitingRoom>(*host_.layer, setup, std::move(actions));
@@ -113,6 +116,44 @@ TEST_F(WaitingRoomTest, TheCodeReplacesItsPlaceholderAndHidingLeavesTheBoardFree
     r->hide();
     EXPECT_FALSE(r->isShown());
     EXPECT_TRUE(textures_->missing().empty()) << *textures_->missing().begin();
+}
+
+/// The sprites under `node` that show `picture`.
+std::vector<const engine::Sprite*> showing(const engine::Node& node, const std::string& picture) {
+    std::vector<const engine::Sprite*> found;
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite != nullptr && sprite->picture() == picture) found.push_back(sprite);
+    for (const auto& child : node.children()) {
+        for (const engine::Sprite* s : showing(*child, picture)) found.push_back(s);
+    }
+    return found;
+}
+
+TEST_F(WaitingRoomTest, WithAFacebookSignInTheOwnSlotShowsTheSavedPictureForAvatarOne) {
+    ASSERT_EQ(files_->ensureWritableDir(), std::nullopt);
+    const std::string own = (dir() / "data" / "FbProfilePic.png").string();
+    const struct {
+        const char* what;
+        int avatar;
+        bool signedIn, saved;
+        std::string shown;
+    } cases[] = {
+        {"signed in, avatar 1, picture saved", 1, true, true, own},
+        {"signed in, another avatar", 4, true, true, "S1_avtar_4.png"},
+        {"no picture saved yet", 1, true, false, "S1_avtar_1.png"},
+        {"a guest", 1, false, true, "S1_avtar_1.png"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(own);
+        if (c.saved) {
+            ASSERT_TRUE(engine::savePng(own, 120, 90, std::vector<uint8_t>(120 * 90 * 4, 180)));
+        }
+        hostCalls_->answer("isLoggedIn", c.signedIn);
+        auto r = room(4, true, c.avatar);
+        const auto found = showing(r->layer(), c.shown);
+        ASSERT_EQ(found.size(), 1u) << c.what;
+        EXPECT_NEAR(found[0]->contentSize().width * found[0]->scale(), 180, 0.1) << c.what;
+    }
 }
 
 }  // namespace
