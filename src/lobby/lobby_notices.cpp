@@ -8,16 +8,25 @@
 
 namespace lobby {
 
-LobbyNotice::LobbyNotice(engine::Node& lobby, engine::Vec2 centre, int z, float textSize,
+NoticeLook ludoNetworkNotice() {
+    return {"checkinternet.png", 32, {254, 215, 58, 255}, 5};
+}
+
+NoticeLook snakesNetworkNotice() {
+    return {"half_overlay.png", 32, {255, 255, 255, 255}, 0};
+}
+
+LobbyNotice::LobbyNotice(engine::Node& lobby, engine::Vec2 centre, int z, const NoticeLook& look,
                          const std::string& text) {
-    picture_ = engine::Sprite::create("half_overlay.png");
+    picture_ = engine::Sprite::create(look.picture);
     picture_->setPosition(centre);
     picture_->setScale(0);
     const engine::Size s = picture_->contentSize();
-    label_ = GameUtils::createNewLabel(text, "ObelixProIt-cyr.ttf", textSize, {500, 150},
+    label_ = GameUtils::createNewLabel(text, "ObelixProIt-cyr.ttf", look.textSize, {500, 150},
                                        engine::text::HAlign::Center, engine::text::VAlign::Center);
+    label_->setTextColor(look.colour);
     label_->enableOutline({0, 0, 0, 255}, 2);
-    label_->setPosition(s.width / 2, s.height / 2);
+    label_->setPosition(s.width / 2, s.height / 2 + look.raise);
     picture_->addChild(label_, 1);
     lobby.addChild(picture_, z);
 }
@@ -46,11 +55,12 @@ bool LobbyNotice::isShown() const {
 }
 
 std::unique_ptr<LobbyNotice> makeToast(engine::Node& lobby, engine::Vec2 centre) {
-    return std::make_unique<LobbyNotice>(lobby, centre, 109, 30, "...");
+    return std::make_unique<LobbyNotice>(lobby, centre, 109, NoticeLook{}, "...");
 }
 
-std::unique_ptr<LobbyNotice> makeNetworkNotice(engine::Node& lobby, engine::Vec2 centre) {
-    return std::make_unique<LobbyNotice>(lobby, centre, 110, 32,
+std::unique_ptr<LobbyNotice> makeNetworkNotice(engine::Node& lobby, engine::Vec2 centre,
+                                               const NoticeLook& look) {
+    return std::make_unique<LobbyNotice>(lobby, centre, 110, look,
                                          translate("Please Check Your Network Connection"));
 }
 

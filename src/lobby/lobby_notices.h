@@ -14,10 +14,22 @@ class Label;
 
 namespace lobby {
 
+struct NoticeLook {
+    std::string picture = "half_overlay.png";
+    float textSize = 30;
+    engine::Color4B colour{255, 255, 255, 255};
+    float raise = 0;  ///< the text's centre above the picture's
+};
+
+/// Where the two lobbies' no-network notices differ: Ludo's has its own picture and gold text.
+NoticeLook ludoNetworkNotice();
+NoticeLook snakesNetworkNotice();
+
 class LobbyNotice {
   public:
     /// Built hidden on `lobby` at `centre` and `z`, with `text` (already translated) on it.
-    LobbyNotice(engine::Node& lobby, engine::Vec2 centre, int z, float textSize, const std::string& text);
+    LobbyNotice(engine::Node& lobby, engine::Vec2 centre, int z, const NoticeLook& look,
+                const std::string& text);
     ~LobbyNotice();
     // A copy would be the same nodes on the screen, not a second notice.
     LobbyNotice(const LobbyNotice&) = delete;
@@ -42,7 +54,8 @@ class LobbyNotice {
 std::unique_ptr<LobbyNotice> makeToast(engine::Node& lobby, engine::Vec2 centre);
 inline constexpr double kToastHold = 1.3;
 /// The no-network picture.
-std::unique_ptr<LobbyNotice> makeNetworkNotice(engine::Node& lobby, engine::Vec2 centre);
+std::unique_ptr<LobbyNotice> makeNetworkNotice(engine::Node& lobby, engine::Vec2 centre,
+                                               const NoticeLook& look);
 inline constexpr double kNetworkHold = 1.5;
 
 }  // namespace lobby

@@ -44,6 +44,7 @@ engine::Size lobbyScreen(engine::Size window) {
 LobbyShell::LobbyShell(engine::Node& lobby, engine::Size win, LobbyLook look, LobbyHooks hooks)
     : lobby_(lobby), win_(win), look_(std::move(look)), hooks_(std::move(hooks)) {
     update_ = std::make_unique<UpdatePopup>(lobby_, centre());
+    network_ = makeNetworkNotice(lobby_, centre(), look_.networkNotice);
     buildScenery();
     TopPanelLook topLook;
     topLook.wheelPlaceholder = false;
@@ -57,6 +58,7 @@ LobbyShell::LobbyShell(engine::Node& lobby, engine::Size win, LobbyLook look, Lo
     buildButtons();
     FanLook fan;
     fan.soundClicks = look_.soundSwitchClicks;
+    fan.gearTapped = [this] { network_->hide(); };
     fan_ = std::make_unique<SettingsFan>(lobby_, fan);
     if (look_.shop) shop_ = std::make_unique<ShopPanel>(lobby_, centre());
 }
@@ -83,7 +85,14 @@ void LobbyShell::buildProfile() {
     ProfileHooks hooks{[this](const std::string& name) { top_->showName(name); },
                        [this](int number) { top_->showAvatar(number); }};
     profile_ = std::make_unique<ProfilePanel>(lobby_, centre(), std::move(hooks), look_.profile);
-    top_->onAvatarTap([this] { openOverBareLobby([this] { profile_->open(); }, false); });
+    top_->onAvatarTap([this] {
+        openOverBareLobby(
+            [this] {
+                network_->hide();
+                profile_->open();
+            },
+            false);
+    });
     countries_ = std::make_unique<CountryList>(lobby_, win_, [this](int country) {
         top_->showFlag(country);
         hideBack();
@@ -92,7 +101,14 @@ void LobbyShell::buildProfile() {
     countries_->onClosedByTap([this] {
         if (!anyPanelOpen()) closeAll();
     });
-    top_->onFlagTap([this] { openOverBareLobby([this] { countries_->open(); }, look_.openingClicks); });
+    top_->onFlagTap([this] {
+        openOverBareLobby(
+            [this] {
+                network_->hide();
+                countries_->open();
+            },
+            look_.openingClicks);
+    });
 }
 
 void LobbyShell::buildWheel() {

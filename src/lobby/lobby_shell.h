@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "lobby/lobby_notices.h"
 #include "lobby/profile_panel.h"
 #include "services/scene_id.h"
 
@@ -45,6 +46,7 @@ struct LobbyLook {
     bool quitTitleTranslated = false;
     /// Neighbouring carousel pages overlap by this much.
     float cardOverlap = 70;
+    NoticeLook networkNotice = ludoNetworkNotice();
 };
 
 struct LobbyHooks {
@@ -104,6 +106,8 @@ class LobbyShell {
     Carousel& carousel() const { return *carousel_; }
     QuitPopup& quit() const { return *quit_; }
     UpdatePopup& update() const { return *update_; }
+    /// The no-network notice, which a failed probe pops and the profile, the country list and the gear hide.
+    LobbyNotice& networkNotice() const { return *network_; }
     engine::MenuItemSprite& backButton() const { return *back_; }
     engine::MenuItemSprite& switchButton() const { return *switch_; }
     engine::MenuItemSprite& languageButton() const { return *language_; }
@@ -124,6 +128,7 @@ class LobbyShell {
     LobbyLook look_;
     LobbyHooks hooks_;
     std::unique_ptr<UpdatePopup> update_;
+    std::unique_ptr<LobbyNotice> network_;
     std::unique_ptr<TopPanel> top_;
     std::unique_ptr<ProfilePanel> profile_;
     std::unique_ptr<CountryList> countries_;

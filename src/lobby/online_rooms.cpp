@@ -23,7 +23,6 @@ OnlineRooms::OnlineRooms(engine::Node& lobby, LobbyShell& shell, OnlineRoomsLook
     : look_(std::move(look)), shell_(shell) {
     const engine::Vec2 centre = shell.centre();
     toast_ = makeToast(lobby, centre);
-    network_ = makeNetworkNotice(lobby, centre);
     OnlineHooks hooks;
     hooks.onBackdrop = std::move(onBackdrop);
     // START, CREATE and JOIN found the server out of reach: the probe runs, and no panel waits for it.
@@ -41,7 +40,7 @@ OnlineRooms::~OnlineRooms() = default;
 
 void OnlineRooms::cardTapped(int card) {
     if (card != OnlineCard && card != FriendsCard) return;
-    network_->hide();
+    networkNotice().hide();
     shell_.cardOpened(card);
     if (look_.hidesBannerAlways) Root::get()->hideAds(1);
     const auto mode =
@@ -90,7 +89,11 @@ void OnlineRooms::wait(int card, RuleMode mode) {
 }
 
 void OnlineRooms::showNoNetwork() {
-    network_->pop(kNetworkHold);
+    networkNotice().pop(kNetworkHold);
+}
+
+LobbyNotice& OnlineRooms::networkNotice() const {
+    return shell_.networkNotice();
 }
 
 void OnlineRooms::joinRefused(const std::string& text) {

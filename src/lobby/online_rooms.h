@@ -1,9 +1,9 @@
 #pragma once
 // A lobby's way onto the game server: the ONLINE MULTIPLAYER and PLAY WITH FRIENDS panels behind their
-// cards, the toast and the no-network notice. A card opens its panel while the player is online; offline
-// it starts the probe, and a lobby that waits for the connection opens the card's panel when the server
-// confirms it. Every way a panel opens (a tap, the return from a match, the confirmation) starts the
-// pulses of its own chosen buttons.
+// cards, and the toast; the no-network notice is the shell's. A card opens its panel while the player is
+// online; offline it starts the probe, and a lobby that waits for the connection opens the card's panel when
+// the server confirms it. Every way a panel opens (a tap, the return from a match, the confirmation) starts
+// the pulses of its own chosen buttons.
 #include <memory>
 #include <string>
 
@@ -58,7 +58,7 @@ class OnlineRooms {
     OnlinePanel& online() const { return *online_; }
     FriendsPanel& friends() const { return *friends_; }
     LobbyNotice& toastNotice() const { return *toast_; }
-    LobbyNotice& networkNotice() const { return *network_; }
+    LobbyNotice& networkNotice() const;
 
   private:
     void open(int card, RuleMode mode);
@@ -67,7 +67,7 @@ class OnlineRooms {
 
     OnlineRoomsLook look_;
     LobbyShell& shell_;
-    std::unique_ptr<LobbyNotice> toast_, network_;
+    std::unique_ptr<LobbyNotice> toast_;
     std::unique_ptr<OnlinePanel> online_;
     std::unique_ptr<FriendsPanel> friends_;
     int pendingCard_ = 0;

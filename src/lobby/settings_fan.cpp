@@ -95,6 +95,7 @@ bool SettingsFan::isOpen() const {
 }
 
 void SettingsFan::toggle() {
+    if (look_.gearTapped) look_.gearTapped();
     if (isMoving()) return;
     const bool opening = items_[Music]->item()->scale() == 0.0f;
     if (!opening && !isOpen()) return;

@@ -2,6 +2,7 @@
 // The gear in the lobby's corner: a tap fans out music, sound, rate, share and privacy-policy buttons,
 // spinning as they fly, and a second tap folds them back. Taps while the fan moves are ignored.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@ struct FanLook {
     std::string music = "newBgMusic.mp3";
     /// The sound switch clicks before it turns, so the click is heard only when sounds were on.
     bool soundClicks = false;
+    std::function<void()> gearTapped;  ///< first, at every tap of the gear
 };
 
 class SettingsFan {

@@ -197,6 +197,35 @@ TEST_P(EachLobby, TheFacebookPictureSavedOnlineGoesAsItsLink) {
     }
 }
 
+TEST_P(EachLobby, TheProfileTheCountryListAndTheGearHideTheNoNetworkNotice) {
+    const struct {
+        const char* what;
+        std::function<engine::Node&(lobby::LobbyShell&)> control;
+    } controls[] = {
+        {"avatar", [](lobby::LobbyShell& s) -> engine::Node& { return s.top().avatarButton(); }},
+        {"flag", [](lobby::LobbyShell& s) -> engine::Node& { return s.top().flagButton(); }},
+        {"gear", [](lobby::LobbyShell& s) -> engine::Node& { return s.settings().gear(); }},
+    };
+    lobby::LobbyShell& shell = enter(GetParam());
+    lobby::LobbyNotice& notice = shell.networkNotice();
+    EXPECT_EQ(&rooms().networkNotice(), &notice);
+    const bool ludo = GetParam() == Game::Ludo;
+    EXPECT_EQ(notice.picture().picture(), ludo ? "checkinternet.png" : "half_overlay.png");
+    const engine::Color4B gold{254, 215, 58, 255}, white{255, 255, 255, 255};
+    EXPECT_EQ(notice.label().textColor(), ludo ? gold : white);
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.what);
+        rooms().showNoNetwork();
+        frames(6);
+        ASSERT_TRUE(notice.isShown());
+        tapNode(c.control(shell));
+        EXPECT_FALSE(notice.isShown());
+        frames(120);  // its timing went with it
+        EXPECT_FALSE(notice.isShown());
+        shell.backKey();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lobbies, EachLobby, ::testing::Values(Game::Ludo, Game::Snakes),
                          [](const ::testing::TestParamInfo<Game>& p) { return nameOf(p.param); });
 

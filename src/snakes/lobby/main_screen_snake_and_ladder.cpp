@@ -44,6 +44,7 @@ lobby::LobbyLook snakesLook() {
     l.sendsLevel = false;
     l.quitTitleTranslated = true;
     l.cardOverlap = 40;
+    l.networkNotice = lobby::snakesNetworkNotice();
     return l;
 }
 
