@@ -83,7 +83,11 @@ void LobbyShell::buildScenery() {
 
 void LobbyShell::buildProfile() {
     ProfileHooks hooks{[this](const std::string& name) { top_->showName(name); },
-                       [this](int number) { top_->showAvatar(number); }};
+                       [this](int number) { top_->showAvatar(number); },
+                       // Beneath the panels' backdrops the back button takes no tap while the picker is open.
+                       [this](bool shown) {
+                           if (back_ != nullptr) back_->parent()->setLocalZOrder(shown ? 15 : 50);
+                       }};
     profile_ = std::make_unique<ProfilePanel>(lobby_, centre(), std::move(hooks), look_.profile);
     top_->onAvatarTap([this] {
         openOverBareLobby(
@@ -95,20 +99,23 @@ void LobbyShell::buildProfile() {
     });
     countries_ = std::make_unique<CountryList>(lobby_, win_, [this](int country) {
         top_->showFlag(country);
-        hideBack();
+        countriesClosed();
     });
-    // The list opens only over the bare lobby: the back button goes with it.
-    countries_->onClosedByTap([this] {
-        if (!anyPanelOpen()) closeAll();
-    });
+    countries_->onClosedByTap([this] { countriesClosed(); });
+    // The list reaches the bottom of the screen, where the back button would stand over its last row; a
+    // tap beside it or the back key closes it.
     top_->onFlagTap([this] {
-        openOverBareLobby(
-            [this] {
-                network_->hide();
-                countries_->open();
-            },
-            look_.openingClicks);
+        if (!panelsClosed()) return;
+        if (look_.openingClicks) click();
+        network_->hide();
+        countries_->open();
+        hideBannerOnShortScreen();
     });
+}
+
+void LobbyShell::countriesClosed() {
+    // The list opens only over the bare lobby.
+    if (!anyPanelOpen()) closeAll();
 }
 
 void LobbyShell::buildWheel() {
@@ -259,13 +266,21 @@ void LobbyShell::closeAll() {
 void LobbyShell::backKey() {
     if (countries_->isOpen()) {
         countries_->close();
-        if (!anyPanelOpen()) closeAll();
+        countriesClosed();
         return;
     }
+    if (hooks_.closePopupOnTop && hooks_.closePopupOnTop()) return;
     if (backShown()) {
         backTapped();
         return;
     }
+    // A panel that hid the back button (the wheel while it spins) keeps the back key too.
+    if (anyPanelOpen()) return;
+    if (update_->isShown()) {
+        update_->hide();
+        return;
+    }
+    if (hooks_.questionShown && hooks_.questionShown()) return;
     quit_->toggle();
 }
 

@@ -3,8 +3,10 @@
 // the country list, the lucky wheel, the languages, the settings fan with RULES, the shop, the switch to the
 // other game, the carousel, the back button and the quit and update popups. A lobby scene adds its title
 // and its own set-up panels, and tells the shell through hooks whether one of them is open and how to
-// close them. The back button closes every panel; the back key closes the country list alone first, then
-// acts as the back button, and over the bare lobby asks whether to quit.
+// close them. The back button closes every panel; the back key closes what is drawn on top first: the
+// country list alone, a popup of the scene's that stands above the panels, then the panels as the back
+// button does, the update popup, and over the bare lobby it asks whether to quit. A popup that waits for
+// an answer (the rejoin question) keeps the back key from reaching the quit popup beneath it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +57,10 @@ struct LobbyHooks {
     std::function<bool()> closeFirst;   ///< closes a panel's inner choice alone; true when one was open
     std::function<void()> rulesTapped;  ///< RULES: the scene opens its rules help
     std::function<void()> leaving;      ///< just before the switch to the other game
+    /// The back key: closes the scene's popup that stands above the panels; true when one was open.
+    std::function<bool()> closePopupOnTop;
+    /// The scene's popup beneath the panels that waits for an answer is open.
+    std::function<bool()> questionShown;
 };
 
 /// A lobby's usable screen: very tall screens lose a strip at the top to the system bar.
@@ -121,6 +127,8 @@ class LobbyShell {
     void closeAll();
     bool anyPanelOpen() const;
     void openOverBareLobby(const std::function<void()>& open, bool sound);
+    /// The country list closed without or with a choice.
+    void countriesClosed();
     void hideBannerOnShortScreen() const;
 
     engine::Node& lobby_;

@@ -335,6 +335,7 @@ void ProfilePanel::openPicker() {
     GameUtils::get()->playSFX("click.mp3");
     change_->setScale(0);
     picker_.open();
+    if (hooks_.pickerShown) hooks_.pickerShown(true);
 }
 
 void ProfilePanel::pick(int number) {
@@ -349,6 +350,7 @@ void ProfilePanel::pick(int number) {
 void ProfilePanel::closePicker() {
     GameUtils::get()->playSFX("click.mp3");
     picker_.close();
+    if (hooks_.pickerShown) hooks_.pickerShown(false);
     change_->setScale(1);
     picked_ = saved_;
     highlight_->setPosition(avatarButton(saved_).position());
@@ -360,6 +362,7 @@ void ProfilePanel::savePick() {
     saved_ = picked_;
     UserData::get()->setIntegerForKey("ProfileImgNo", saved_);
     picker_.close();
+    if (hooks_.pickerShown) hooks_.pickerShown(false);
     change_->setScale(1);
     if (hooks_.avatarSaved) hooks_.avatarSaved(saved_);
     uploadAvatar(saved_);

@@ -47,10 +47,12 @@ ProfileStats storedStats(const std::vector<ModeRow>& modes);
 /// A name is kept when it has a character other than a space and at least two bytes.
 bool acceptableName(std::string_view name);
 
-/// What the panel tells its lobby: the top panel shows the saved name and avatar.
+/// What the panel tells its lobby: the top panel shows the saved name and avatar, and the lobby's back
+/// button stays beneath the avatar picker while it is open.
 struct ProfileHooks {
     std::function<void(const std::string&)> nameSaved;
     std::function<void(int)> avatarSaved;
+    std::function<void(bool)> pickerShown;
 };
 
 class ProfilePanel {

@@ -53,7 +53,8 @@ class ProfilePanelTest : public ::testing::Test {
         d.setBoolForKey("isOnline", false);
         d.setBoolForKey("isUpdateData", false);
         lobby::ProfileHooks hooks{[this](const std::string& n) { names.push_back(n); },
-                                  [this](int a) { avatars.push_back(a); }};
+                                  [this](int a) { avatars.push_back(a); },
+                                  {}};
         panel = std::make_unique<lobby::ProfilePanel>(*root, engine::Vec2{384, 512}, hooks);
         panel->open();
     }

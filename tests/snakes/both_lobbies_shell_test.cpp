@@ -197,6 +197,52 @@ TEST_P(EachLobby, TheFacebookPictureSavedOnlineGoesAsItsLink) {
     }
 }
 
+TEST_P(EachLobby, TheBackButtonTakesNoTapWhileTheAvatarPickerIsOpen) {
+    lobby::LobbyShell& shell = enter(GetParam());
+    lobby::ProfilePanel& profile = shell.profile();
+    tapNode(shell.top().avatarButton());
+    tapNode(profile.changeButton());
+    ASSERT_TRUE(profile.pickerOpen());
+    profile.pick(5);
+    // The tap lands on the picker's backdrop, which drops the pick.
+    tapNode(shell.backButton());
+    EXPECT_TRUE(profile.isOpen());
+    EXPECT_FALSE(profile.pickerOpen());
+    EXPECT_EQ(profile.picked(), profile.saved());
+    tapNode(shell.backButton());
+    EXPECT_FALSE(profile.isOpen());
+
+    // However the picker closes, the back button is on top again for the next panel.
+    for (const auto& closePicker :
+         std::vector<std::function<void()>>{[&] { tapNode(profile.saveButton()); }, [&] { backKey(); }}) {
+        tapNode(shell.top().avatarButton());
+        tapNode(profile.changeButton());
+        closePicker();
+        EXPECT_FALSE(profile.pickerOpen());
+        tapNode(shell.backButton());
+        EXPECT_FALSE(profile.isOpen());
+        EXPECT_FALSE(shell.backShown());
+    }
+}
+
+TEST_P(EachLobby, TheCountryListShowsWithoutTheBackButton) {
+    for (float height : {1024.0f, 1664.0f}) {
+        SCOPED_TRACE(height);
+        lobby::LobbyShell& shell = enter(GetParam(), {768, height});
+        tapNode(shell.top().flagButton());
+        ASSERT_TRUE(shell.countries().isOpen());
+        EXPECT_FALSE(shell.backShown());
+        // The last row, scrolled into sight, takes its tap.
+        engine::ListView& list = shell.countries().list();
+        list.jumpToBottom();
+        frames(2);
+        tapNode(*list.items().back());
+        EXPECT_EQ(UserData::get()->getIntegerForKey("Country", 0), 192);
+        EXPECT_FALSE(shell.countries().isOpen());
+        EXPECT_FALSE(shell.backShown());
+    }
+}
+
 TEST_P(EachLobby, TheProfileTheCountryListAndTheGearHideTheNoNetworkNotice) {
     const struct {
         const char* what;
@@ -223,6 +269,73 @@ TEST_P(EachLobby, TheProfileTheCountryListAndTheGearHideTheNoNetworkNotice) {
         frames(120);  // its timing went with it
         EXPECT_FALSE(notice.isShown());
         shell.backKey();
+    }
+}
+
+TEST_P(EachLobby, TheBackKeyClosesWhatIsOnTopFirst) {
+    struct Case {
+        const char* what;
+        bool ludoOnly;
+        std::function<void()> open;
+        std::vector<std::function<bool()>> closing;  ///< what is shown, top first: each key closes one
+        std::function<bool()> stays;                 ///< shown, and the back key leaves it; or null
+    };
+    auto update = [this] { return shell().update().isShown(); };
+    auto panel = [this] { return !shell().panelsClosed(); };
+    const Case cases[] = {
+        {"the update popup", false, [this] { shell().update().showNotCompatible(); }, {update}, {}},
+        {"a set-up panel, and the update popup shown beneath it",
+         false,
+         [this] {
+             tapNode(*shell().carousel().card(0));
+             shell().update().showNotCompatible();
+         },
+         {panel, update},
+         {}},
+        {"the leaderboard",
+         true,
+         [this] {
+             UserData::get()->setBoolForKey("isOnline", true);
+             tapNode(ludo().leaderboard().button());
+         },
+         {[this] { return ludo().leaderboard().isOpen(); }},
+         {}},
+        {"the spinning wheel",
+         false,
+         [this] {
+             frames(61);  // the wheel is free at its first tick
+             tapNode(shell().wheel().button());
+             ASSERT_TRUE(shell().wheel().spin());
+         },
+         {},
+         [this] { return shell().wheel().isOpen(); }},
+        {"the rejoin question",
+         true,
+         [this] { ludo().rejoinPopup().show(true); },
+         {},
+         [this] { return ludo().rejoinPopup().isShown(); }},
+    };
+    for (const Case& c : cases) {
+        if (c.ludoOnly && GetParam() != Game::Ludo) continue;
+        SCOPED_TRACE(c.what);
+        enter(GetParam(), {768, 1024}, [] { UserData::get()->setIntegerForKey("lastSpinTime", 0); });
+        c.open();
+        for (std::size_t k = 0; k < c.closing.size(); ++k) {
+            for (std::size_t j = k; j < c.closing.size(); ++j) ASSERT_TRUE(c.closing[j]()) << k << " " << j;
+            backKey();
+            EXPECT_FALSE(c.closing[k]()) << k;
+            EXPECT_FALSE(shell().quit().isShown()) << k;
+        }
+        if (c.stays) {
+            ASSERT_TRUE(c.stays());
+            backKey();
+            EXPECT_TRUE(c.stays());
+            EXPECT_FALSE(shell().quit().isShown());
+        } else {
+            // Over the bare lobby it asks whether to quit.
+            backKey();
+            EXPECT_TRUE(shell().quit().isShown());
+        }
     }
 }
 

@@ -54,21 +54,22 @@ TEST_F(SnakesLobbyPanels, EachTopPanelControlOpensItsPanelOverTheBareLobbyAndBac
         const char* what;
         std::function<engine::Node&()> control;
         std::function<bool()> open;
+        bool back;  ///< the back button comes with it
     };
     const Case cases[] = {
         {"avatar", [&]() -> engine::Node& { return screen.shell().top().avatarButton(); },
-         [&] { return screen.shell().profile().isOpen(); }},
+         [&] { return screen.shell().profile().isOpen(); }, true},
         {"flag", [&]() -> engine::Node& { return screen.shell().top().flagButton(); },
-         [&] { return screen.shell().countries().isOpen(); }},
+         [&] { return screen.shell().countries().isOpen(); }, false},
         {"wheel", [&]() -> engine::Node& { return screen.shell().wheel().button(); },
-         [&] { return screen.shell().wheel().isOpen(); }},
+         [&] { return screen.shell().wheel().isOpen(); }, true},
         {"languages", [&]() -> engine::Node& { return screen.shell().languageButton(); },
-         [&] { return screen.shell().languages().isOpen(); }},
+         [&] { return screen.shell().languages().isOpen(); }, true},
     };
     for (const Case& c : cases) {
         tapNode(c.control());
         EXPECT_TRUE(c.open()) << c.what;
-        EXPECT_TRUE(screen.shell().backShown()) << c.what;
+        EXPECT_EQ(screen.shell().backShown(), c.back) << c.what;
         backKey();
         EXPECT_FALSE(c.open()) << c.what;
         EXPECT_FALSE(screen.shell().backShown()) << c.what;
@@ -96,9 +97,12 @@ TEST_F(SnakesLobbyPanels, AnAvatarSavedOfflineIsShownAndMarkedAndAPickLeftIsDrop
     profile.savePick();
     EXPECT_EQ(UserData::get()->getIntegerForKey("ProfileImgNo", 0), 9);
     EXPECT_TRUE(UserData::get()->getBoolForKey("isUpdateData", false));
+    // The back button lies beneath the picker: a tap there closes the picker alone.
     profile.openPicker();
     tapNode(screen.shell().backButton());
     EXPECT_FALSE(profile.pickerOpen());
+    EXPECT_TRUE(profile.isOpen());
+    tapNode(screen.shell().backButton());
     EXPECT_FALSE(profile.isOpen());
 }
 

@@ -57,6 +57,13 @@ void MainScreen::build() {
     hooks.setUpOpen = [this] { return setUpOpen(); };
     hooks.closeSetUp = [this] { closeSetUp(); };
     hooks.rulesTapped = [this] { rules().open(); };
+    // The leaderboard stands above the panels; the rejoin question beneath them waits for its answer.
+    hooks.closePopupOnTop = [this] {
+        if (!leaderboard_->isOpen()) return false;
+        leaderboard_->close();
+        return true;
+    };
+    hooks.questionShown = [this] { return rejoin_->isShown(); };
     shell_ = std::make_unique<lobby::LobbyShell>(*this, win_, lobby::LobbyLook{}, std::move(hooks));
     shellView_ = shell_.get();
     ui::addLudoTitle(*this, win_);
