@@ -80,6 +80,7 @@ FriendsPanel::FriendsPanel(engine::Node& lobby, engine::Vec2 centre, const Frien
     code_ = engine::EditBox::create({253, 81}, "textBg.png");
     code_->setFont("ObelixProIt-cyr.ttf", 30);
     code_->setInputMode(engine::EditBox::InputMode::Numeric);
+    code_->setTextAlignment(engine::text::HAlign::Center);
     code_->setMaxLength(kRoomCodeLength);
     code_->setPlaceholder("   " + translate("Enter Code"));
     code_->setPlaceholderColor({200, 200, 200, 255});

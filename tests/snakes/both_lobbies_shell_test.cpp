@@ -272,6 +272,13 @@ TEST_P(EachLobby, TheProfileTheCountryListAndTheGearHideTheNoNetworkNotice) {
     }
 }
 
+TEST_P(EachLobby, TheRoomCodeStandsCentredInItsBox) {
+    enter(GetParam());
+    engine::EditBox& box = rooms().friends().codeBox();
+    box.setText("493021");
+    EXPECT_EQ(box.label()->style().hAlign, engine::text::HAlign::Center);
+}
+
 TEST_P(EachLobby, TheBackKeyClosesWhatIsOnTopFirst) {
     struct Case {
         const char* what;

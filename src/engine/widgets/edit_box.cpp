@@ -147,6 +147,11 @@ void EditBox::setMaxLength(size_t characters) {
     refresh();
 }
 
+void EditBox::setTextAlignment(text::HAlign align) {
+    align_ = align;
+    refresh();
+}
+
 // The end of the text stays in sight: text wider than the box is aligned to its right edge.
 void EditBox::refresh() {
     const Size box = contentSize();
@@ -160,7 +165,7 @@ void EditBox::refresh() {
     text::TextStyle natural = style;
     natural.boxWidth = natural.boxHeight = 0;
     const float width = text_.empty() ? 0 : text::measure(text_, natural).width;
-    style.hAlign = width > room ? text::HAlign::Right : text::HAlign::Left;
+    style.hAlign = width > room ? text::HAlign::Right : align_;
     const Color4B c = text_.empty() ? placeholderColor_ : textColor_;
     style.color = {c.r, c.g, c.b, c.a};
     label_->setString(text_.empty() ? placeholder_ : text_);
@@ -169,7 +174,11 @@ void EditBox::refresh() {
 
     const float height = std::min(box.height, style.size);
     caret_->setContentSize({kCaretWidth, height});
-    caret_->setPosition(kInset + std::min(width, room), (box.height - height) / 2);
+    // The caret follows the end of the text wherever the text stands.
+    float end = std::min(width, room);
+    if (width <= room && align_ == text::HAlign::Center) end = (room + width) / 2;
+    if (width <= room && align_ == text::HAlign::Right) end = room;
+    caret_->setPosition(kInset + end, (box.height - height) / 2);
     caret_->setColor({textColor_.r, textColor_.g, textColor_.b});
 }
 

@@ -37,6 +37,9 @@ class EditBox : public Widget {
     size_t maxLength() const { return maxLength_; }
     /// Numeric accepts only the digits 0-9.
     void setInputMode(InputMode mode) { mode_ = mode; }
+    /// Where the text and the placeholder stand in the box while they fit (left by default); a wider text
+    /// keeps its end in sight.
+    void setTextAlignment(text::HAlign align);
 
     /// Takes the keyboard; only while on the running scene.
     void beginEditing();
@@ -74,6 +77,7 @@ class EditBox : public Widget {
     Color4B placeholderColor_{166, 166, 166, 255};
     size_t maxLength_ = 0;
     InputMode mode_ = InputMode::Any;
+    text::HAlign align_ = text::HAlign::Left;
     bool editing_ = false;
     float blink_ = 0;
 };

@@ -158,6 +158,49 @@ TEST_F(EditBoxTest, ATapElsewhereEndsEditingAndStillReachesWhatIsThere) {
     EXPECT_EQ(director().keyboardFocus(), nullptr);
 }
 
+/// The first and last columns that hold ink, or {-1, -1} for none.
+std::pair<int, int> inkColumns(const testing::DrawnPixels& drawn, Size area) {
+    std::pair<int, int> ink{-1, -1};
+    for (int x = 0; x < static_cast<int>(area.width); ++x) {
+        for (int y = 0; y < static_cast<int>(area.height); ++y) {
+            if (drawn.at(static_cast<float>(x), static_cast<float>(y)).a < 128) continue;
+            if (ink.first < 0) ink.first = x;
+            ink.second = x;
+            break;
+        }
+    }
+    return ink;
+}
+
+TEST_F(EditBoxTest, CentredTextAndItsCaretStandInTheMiddleWhileTheyFit) {
+    constexpr Size kArea{200, 40};
+    auto box = EditBox::create(kArea);
+    box->setFont("Dosis", 24);
+    box->setPosition(kArea.width / 2, kArea.height / 2);
+    scene->addChild(box);
+    box->setText("493021");
+    const auto left = inkColumns(draw(*box, kArea), kArea);
+    EXPECT_LT(left.first, EditBox::kInset + 3) << "left by default";
+
+    box->setTextAlignment(text::HAlign::Center);
+    const auto centred = inkColumns(draw(*box, kArea), kArea);
+    ASSERT_GE(centred.first, 0);
+    EXPECT_NEAR((centred.first + centred.second) / 2.0, kArea.width / 2, 3);
+    EXPECT_NEAR(centred.second - centred.first, left.second - left.first, 2) << "the same text, moved";
+    box->beginEditing();
+    ASSERT_TRUE(box->isCaretShown());
+    const auto withCaret = inkColumns(draw(*box, kArea), kArea);
+    EXPECT_EQ(withCaret.first, centred.first);
+    EXPECT_GT(withCaret.second, centred.second) << "the caret follows the text's end";
+    EXPECT_LT(withCaret.second, centred.second + 6);
+
+    // A text wider than the box still keeps its end in sight.
+    box->setText("4930214930214930214930214930");
+    const auto wide = inkColumns(draw(*box, kArea), kArea);
+    EXPECT_GT(wide.second, kArea.width - EditBox::kInset - 6);
+    box->endEditing();
+}
+
 TEST_F(EditBoxTest, PlaceholderShowsOnlyWhileEmpty) {
     first().setPlaceholder("Your name");
     EXPECT_EQ(first().label()->look().text, "Your name");
