@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 
+#include "../engine/world_box.h"
 #include "../match/scene_fixture.h"
 #include "engine/core/director.h"
 #include "engine/nodes/label.h"
@@ -193,17 +194,8 @@ TEST_F(SnakesMatch, TheBoardShowsEveryPieceOfTheStandardBoard) {
 
 namespace {
 
-engine::Rect worldBox(const engine::Node& node) {
-    const engine::Size s = node.contentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
-    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-}
-
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
-           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
-}
+using engine::testing::overlap;
+using engine::testing::worldBox;
 
 /// The parameter is the screen's height; the width is always 768.
 class MidGame : public SnakesMatch, public ::testing::WithParamInterface<int> {

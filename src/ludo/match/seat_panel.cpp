@@ -37,6 +37,8 @@ constexpr std::array<SeatAnchors, 6> kSix{{{{384.001f, 249.931f}, {382, 216}, {3
 // The avatar frame and the dice base of the 4-seat board, seats clockwise from the lower left.
 constexpr std::array<rules::Point, 4> kAvatarFrames{{{75, 62}, {75, 957}, {693, 957}, {693, 62}}};
 constexpr std::array<rules::Point, 4> kDiceBases{{{210, 62}, {210, 957}, {558, 957}, {558, 62}}};
+/// How far a lower seat's name on the 4-seat board stands aside from the middle of its base.
+constexpr float kLowerNameShift = 50;
 
 SeatAnchors anchorsOf(const BoardFrame& f, int seat) {
     if (f.seats() == 5) return kFive[static_cast<std::size_t>(seat)];
@@ -106,7 +108,12 @@ void SeatPanel::buildSeat(int seat, const SeatLook& look) {
     names_[i] = label.get();
     if (!rules::takesPart(look.kind)) label->setOpacity(0);
     if (frame_.fourSeats()) {
-        label->setPosition(b3.contentSize().width / 2, -35);
+        // The hint arrow of a lower seat stands over the dice side of its name: the widest fitted name
+        // (150) moves away from the dice just far enough that the arrow's box clears it at both ends of
+        // its bounce.
+        const bool lower = seat == 0 || seat == 3;
+        const float shift = lower ? (seat == 0 ? -kLowerNameShift : kLowerNameShift) : 0.0f;
+        label->setPosition(b3.contentSize().width / 2 + shift, -35);
         // The base is not turned on 4 seats, so the label hangs straight under it.
         b3.addChild(std::move(label));
     } else {
