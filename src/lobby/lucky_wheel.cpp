@@ -13,6 +13,7 @@
 #include "online/socket_utils.h"
 #include "rules/prizes.h"
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/translate.h"
 #include "services/user_data.h"
 #include "ui/house_style.h"
@@ -159,7 +160,7 @@ void LuckyWheel::showCountdown() {
 void LuckyWheel::finishSpin() {
     spinning_ = false;
     showCountdown();
-    if (hooks_.coinsChanged) hooks_.coinsChanged(UserData::get()->getIntegerForKey("Coin", 0));
+    if (hooks_.coinsChanged) hooks_.coinsChanged(stored::balance("Coin"));
 }
 
 void LuckyWheel::tick() {
@@ -188,8 +189,7 @@ bool LuckyWheel::spin() {
 
     UserData& data = *UserData::get();
     data.setIntegerForKey(kLastSpin, static_cast<int>(now_()));
-    const int total = data.getIntegerForKey("Coin", 0) + rules::wheelPrize(draw_);
-    data.setIntegerForKey("Coin", total);
+    const int total = stored::addToBalance("Coin", rules::wheelPrize(draw_));
     if (data.getBoolForKey("isOnline", false) && SocketUtils::get()->isConnected()) {
         SocketUtils::get()->updatePlayerCoin(total);
     } else {

@@ -16,6 +16,7 @@
 #include "lobby/top_panel.h"
 #include "rules/levels.h"
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/translate.h"
 #include "services/user_data.h"
 #include "ui/house_style.h"
@@ -151,8 +152,8 @@ void ProfilePanel::buildStats() {
     auto icon = engine::Sprite::create("coinsmall.png");
     icon->setPosition(5, ss.height / 2);
     strip->addChild(icon, 1);
-    auto coins = text(fmt::format("{}", UserData::get()->getIntegerForKey("Coin", 0)), 20,
-                      {ss.width / 2 - 50, ss.height / 2 - 8}, {0, 0});
+    auto coins =
+        text(fmt::format("{}", stored::balance("Coin")), 20, {ss.width / 2 - 50, ss.height / 2 - 8}, {0, 0});
     coins_ = coins.get();
     strip->addChild(coins, 1);
     bg.addChild(strip, 1);

@@ -11,6 +11,7 @@
 #include "lobby/stored_options.h"
 #include "services/fb_utils.h"
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/translate.h"
 #include "services/user_data.h"
 #include "ui/house_style.h"
@@ -135,7 +136,7 @@ void TopPanel::buildCoins(engine::Node& lobby, float h) {
     auto icon = engine::Sprite::create("coinsmall.png");
     icon->setPosition(10, ps.height / 2);
     plate->addChild(icon, 1);
-    auto coins = label(fmt::format("{}", UserData::get()->getIntegerForKey("Coin", 0)), 17);
+    auto coins = label(fmt::format("{}", stored::balance("Coin")), 17);
     coins->setAnchorPoint({0, 0});
     coins->setPosition(ps.width / 2 - 55, ps.height / 2 - 9);
     coins_ = coins.get();

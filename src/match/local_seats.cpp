@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 
 namespace match {
 namespace {
 
-int storedColour(const UserData& data, const char* key, int colours) {
-    const int c = data.getIntegerForKey(key, 0);
-    return c >= 0 && c < colours ? c : 0;
+/// A player's own colour: one of the six that the lobbies offer (and that the board has).
+int playerColour(int stored, int colours) {
+    return stored >= 0 && stored < std::min(colours, stored::kLocalRows) ? stored : 0;
 }
 
 }  // namespace
@@ -28,14 +29,16 @@ LocalSeats readLocalSeats(int gameMode, int seats, int colours, const std::funct
     int firstFree = 1;
     if (gameMode == 1) {
         firstFree = std::clamp(data.getIntegerForKey("localTotalPlayer", 0) + 2, 2, std::max(seats, 2));
+        // Each player's own colour, distinct from the others' whatever the store holds.
+        const std::array<int, stored::kLocalRows> rows = stored::rowColours(firstFree);
         for (int s = 0; s < firstFree; ++s) {
             const auto i = static_cast<std::size_t>(s);
-            looks.colours[i] = storedColour(data, fmt::format("p{}", s + 1).c_str(), colours);
+            looks.colours[i] = playerColour(rows[i], colours);
             looks.names[i] = data.getStringForKey(fmt::format("player{}", s + 1).c_str(), "");
             taken.push_back(looks.colours[i]);
         }
     } else {
-        looks.colours[0] = storedColour(data, "compCoinNo", colours);
+        looks.colours[0] = playerColour(data.getIntegerForKey("compCoinNo", 0), colours);
         looks.names[0] = data.getStringForKey("PlayerName", "");
         for (std::size_t s = 1; s < looks.names.size(); ++s) looks.names[s] = "CPU";
         taken.push_back(looks.colours[0]);

@@ -6,6 +6,7 @@
 #include "match/game_keys.h"
 #include "match/match_host.h"
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 
 namespace match {
@@ -13,10 +14,6 @@ namespace {
 
 UserData& data() {
     return *UserData::get();
-}
-
-void raise(const char* key, int by) {
-    data().setIntegerForKey(key, saturatingAdd(data().getIntegerForKey(key, 0), by));
 }
 
 void lower(const char* key) {
@@ -71,27 +68,27 @@ bool MatchLedger::bookResult() {
 
 void MatchLedger::bookComputerWin() {
     const GameKeys& keys = gameKeys(host_.game());
-    raise(keys.computerWins, 1);
+    stored::addToCount(keys.computerWins, 1);
     if (!data().getBoolForKey("isOnline", false)) {
         data().setBoolForKey("isUpdateData", true);
         return;
     }
-    host_.server().reportComputerWin(host_.game(), data().getIntegerForKey(keys.computerPlays, 0),
-                                     data().getIntegerForKey(keys.computerWins, 0));
+    host_.server().reportComputerWin(host_.game(), stored::count(keys.computerPlays),
+                                     stored::count(keys.computerWins));
 }
 
 void MatchLedger::bookOnlinePlace() {
     if (!localPlaceEarns()) return;
     const GameKeys& keys = gameKeys(host_.game());
-    raise(GameUtils::get()->isPWF ? keys.friendsWins : keys.randomWins, 1);
+    stored::addToCount(GameUtils::get()->isPWF ? keys.friendsWins : keys.randomWins, 1);
     const bool first = host_.seatAtPlace(0) == 0;
-    raise("Coin", storedAmount(first ? "winAmount" : "entryAmount"));
+    stored::addToBalance("Coin", storedAmount(first ? "winAmount" : "entryAmount"));
 }
 
 bool MatchLedger::refundEntry(bool friendsRoom) {
     if (refunded_) return false;
     refunded_ = true;
-    raise("Coin", storedAmount("entryAmount"));
+    stored::addToBalance("Coin", storedAmount("entryAmount"));
     const GameKeys& keys = gameKeys(host_.game());
     lower(friendsRoom ? keys.friendsPlays : keys.randomPlays);
     return true;

@@ -11,6 +11,7 @@
 #include "rules/prizes.h"
 #include "services/game_utils.h"
 #include "services/root.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 
 namespace match {
@@ -61,7 +62,7 @@ void OnlineMatch::buildWaitingRoom() {
     setup.seats = options_.seats;
     setup.entry = data().getStringForKey("entryAmount", "0");
     setup.playerName = data().getStringForKey("PlayerName", "");
-    setup.avatar = data().getIntegerForKey("ProfileImgNo", 1);
+    setup.avatar = stored::avatar();
     WaitingRoomActions actions;
     actions.start = [this] { server_->startFriendsRoom(); };
     actions.leave = [this] { leaveFriendsRoom(host_, ledger_); };

@@ -10,10 +10,18 @@
 #include "services/root.h"
 
 namespace match {
+namespace {
+
+/// The game speeds that a match plays at, in seconds per unit (0.46 by default).
+constexpr float kFastestUnit = 0.05f;
+constexpr float kSlowestUnit = 2.0f;
+
+}  // namespace
 
 float OnlineScene::storedMotionUnit() {
+    // A unit outside this range (an edited store) would freeze the match or run it faster than the eye.
     const float t = GameUtils::get()->SpeedBar;
-    return std::isfinite(t) && t > 0 ? t : 0.46f;
+    return std::isfinite(t) && t >= kFastestUnit && t <= kSlowestUnit ? t : 0.46f;
 }
 
 void OnlineScene::openMatch() {

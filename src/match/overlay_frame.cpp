@@ -6,8 +6,8 @@
 #include "engine/widgets/menu.h"
 #include "services/game_utils.h"
 #include "services/root.h"
+#include "services/stored_values.h"
 #include "services/translate.h"
-#include "services/user_data.h"
 
 namespace match {
 
@@ -69,7 +69,7 @@ ui::Caption popupText(std::string text, float size, engine::Vec2 offset) {
 }
 
 TwoLineText twoLineText(const std::string& first, const std::string& second, const std::string& indent) {
-    if (UserData::get()->getIntegerForKey("launguage_id", 0) == 0) {
+    if (stored::language() == 0) {
         return {first + " \n \n" + indent + second, -10};
     }
     return {first + " \n" + indent + second, 0};

@@ -11,9 +11,14 @@
 #include "online/socket_utils.h"
 #include "services/fb_utils.h"
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 
 namespace {
+
+static_assert(stored::kMaxAmount == protocol::kMaxAmount && stored::kMaxCount == protocol::kMaxCount &&
+                  stored::kCountries == protocol::kCountries && stored::kTopLevel == protocol::kMaxLevel,
+              "the stored ranges are the ones the server takes");
 
 UserData& data() {
     return *UserData::get();
@@ -41,7 +46,7 @@ Room roomRequest(int roomSize, protocol::Game game) {
 /// The avatar for "UAD". The signed-in player's Facebook picture goes as its link; while the link is not
 /// known yet the number goes, and the picture follows with "PPP" once the link arrives ("isChangePic").
 protocol::Avatar profileAvatar() {
-    const int number = data().getIntegerForKey("ProfileImgNo", 1);
+    const int number = stored::avatar();
     if (number != 1 || !FBUtils::get()->isLogin()) return {std::to_string(number)};
     data().setBoolForKey("isChangePic", true);
     if (const std::string& link = FBUtils::get()->profilePicUrl; !link.empty()) {
@@ -104,19 +109,33 @@ void SocketUtils::logIn(const protocol::LogIn& login) {
     if (send(protocol::LogIn::kEvent, protocol::write(login))) spdlog::debug("login sent");
 }
 
-void SocketUtils::updateAllUserDataWhenConnectToInterNet() {
+protocol::UpdateAllUserData SocketUtils::storedProfile() {
     protocol::UpdateAllUserData all;
     all.uId = myId();
-    all.VCW = data().getIntegerForKey("vsCompWin", 0);
-    all.TVC = data().getIntegerForKey("totalPlayVsComp", 0);
+    // Every value within what the server takes: one out of range would have it drop the whole update.
+    all.VCW = stored::count("vsCompWin");
+    all.TVC = stored::count("totalPlayVsComp");
     all.name = data().getStringForKey("PlayerName", "PlayerName");
     all.pic = profileAvatar();
-    all.country = data().getIntegerForKey("Country", 0);
-    all.lvl = data().getIntegerForKey("MyLvl", 1);
-    all.SVCW = data().getIntegerForKey("SvsCompWin", 0);
-    all.STVC = data().getIntegerForKey("StotalPlayVsComp", 0);
-    all.coin = data().getIntegerForKey("Coin", 0);
-    if (send(protocol::UpdateAllUserData::kEvent, protocol::write(all))) {
+    all.country = stored::country();
+    all.lvl = stored::level();
+    all.SVCW = stored::count("SvsCompWin");
+    all.STVC = stored::count("StotalPlayVsComp");
+    all.coin = stored::balance("Coin");
+    return all;
+}
+
+protocol::LogIn SocketUtils::storedLogIn() {
+    protocol::LogIn login;
+    login.uID = data().getStringForKey("myID", " ");
+    login.uName = data().getStringForKey("PlayerName", "PlayerName");
+    login.uPicLink = {std::to_string(stored::avatar())};
+    login.Coin = stored::balance("Coin");  // beyond the server's range the login would be refused
+    return login;
+}
+
+void SocketUtils::updateAllUserDataWhenConnectToInterNet() {
+    if (send(protocol::UpdateAllUserData::kEvent, protocol::write(storedProfile()))) {
         data().setBoolForKey("isUpdateData", false);
     }
 }
@@ -138,7 +157,7 @@ void SocketUtils::joinRoom(const std::string& code, protocol::Game game) {
     join._id = myId();
     join.roomID = code;
     join.PM = game;
-    join.coin = data().getIntegerForKey("Coin", 0);
+    join.coin = stored::balance("Coin");
     // The answer starts the game that asked, whichever lobby is on screen by then.
     if (send(protocol::JoinRoom::kEvent, protocol::write(join))) pendingJoin_ = game;
 }

@@ -204,12 +204,7 @@ void SocketUtils::onSocketConnect(const std::string& text) {
     if (data.getBoolForKey("isUpdateData", false)) updateAllUserDataWhenConnectToInterNet();
     if (data.getBoolForKey("isLogIn", false) && isLogInPending) {
         isLogInPending = false;
-        protocol::LogIn login;
-        login.uID = data.getStringForKey("myID", " ");
-        login.uName = data.getStringForKey("PlayerName", "PlayerName");
-        login.uPicLink = {std::to_string(data.getIntegerForKey("ProfileImgNo", 1))};
-        login.Coin = data.getIntegerForKey("Coin", 0);
-        logIn(login);
+        logIn(storedLogIn());
     }
 }
 

@@ -74,6 +74,9 @@ class SocketUtils final : public ServerLink {
     void logIn(const protocol::LogIn& login);
     /// "UAD": the stored profile and counters; sent, it clears "isUpdateData".
     void updateAllUserDataWhenConnectToInterNet();
+    /// What "UAD" and the stored profile's "LI" carry, each value within what the server takes.
+    static protocol::UpdateAllUserData storedProfile();
+    static protocol::LogIn storedLogIn();
     /// "play": a random room of `roomSize` for the stored entry (and, in Ludo, rule mode).
     void play(int roomSize, protocol::Game game);
     /// "vsFriendCreateRoom": a friends room of `roomSize`, created here.

@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "services/game_utils.h"
 #include "services/server_link.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 
 AdsUtils* AdsUtils::adsObject = nullptr;
@@ -63,9 +64,7 @@ void AdsUtils::creditCoinsReward(int) {
     const int reward = rewardFor(rewardedCount);
     UserData& data = *UserData::get();
     // Saturating: a balance near the top stays at the top rather than wrapping to a debt.
-    const long long sum = static_cast<long long>(data.getIntegerForKey("Coin", 0)) + reward;
-    const int total = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-    data.setIntegerForKey("Coin", total);
+    const int total = stored::addToBalance("Coin", reward);
     spdlog::debug("rewarded ad number {} credited {} coins", rewardedCount, reward);
     if (data.getBoolForKey("isOnline", false) && ServerLink::current) {
         ServerLink::current->updatePlayerCoin(total);

@@ -9,13 +9,13 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/particle_system.h"
 #include "services/game_utils.h"
-#include "services/user_data.h"
+#include "services/stored_values.h"
 #include "services/views.h"
 
 std::shared_ptr<engine::Label> GameUtils::createNewLabel(const std::string& text, std::string fontFile,
                                                          float size, engine::Size dimensions,
                                                          engine::text::HAlign h, engine::text::VAlign v) {
-    const int language = UserData::get()->getIntegerForKey("launguage_id", 0);
+    const int language = stored::language();
     // Other languages use the system font, which falls back to a font that has the script.
     const bool systemFont = language != 0;
     // The whole style at once: the label is measured once, not after every setting.
@@ -79,7 +79,7 @@ std::shared_ptr<engine::ClippingNode> GameUtils::createRoundedRectMaskNode(engin
 }
 
 void GameUtils::updateCoinsUI(bool sparkle) {
-    const int coins = UserData::get()->getIntegerForKey("Coin", 0);
+    const int coins = stored::balance("Coin");
     const int scene = get()->curScene;
     LobbyView* lobby = LobbyView::current;
     const bool inLobby =

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "services/user_data.h"
+#include "services/stored_values.h"
 
 MultiLanguage& MultiLanguage::instance() {
     static MultiLanguage dictionary;
@@ -34,7 +34,7 @@ bool MultiLanguage::empty() const {
 }
 
 std::string translate(std::string key) {
-    const int language = UserData::get()->getIntegerForKey("launguage_id", 0);
+    const int language = stored::language();
     if (const std::string* text = MultiLanguage::instance().find(key, language)) return *text;
     return key;
 }

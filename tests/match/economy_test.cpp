@@ -11,6 +11,7 @@
 #include "match/room_dismissed_notice.h"
 #include "match_fixture.h"
 #include "protocol/requests.h"
+#include "services/stored_values.h"
 
 namespace match::testing {
 namespace {
@@ -246,11 +247,12 @@ TEST_F(Economy, SumsOfCoinsSaturateAndBadAmountsCountAsNothing) {
     host_.mode = GameMode::Online;
     host_.seatFour(SeatType::Human);
     host_.places[0] = 0;
-    UserData::get()->setIntegerForKey("Coin", INT_MAX - 5);
+    // The top is the largest balance that the game server takes.
+    UserData::get()->setIntegerForKey("Coin", stored::kMaxAmount - 5);
     UserData::get()->setStringForKey("winAmount", "100");
     MatchLedger ledger(host_);
     ledger.bookResult();
-    EXPECT_EQ(coins(), INT_MAX);
+    EXPECT_EQ(coins(), stored::kMaxAmount);
 
     for (const char* text : {"12abc", "-50", "", "99999999999999999999"}) {
         UserData::get()->setStringForKey("entryAmount", text);

@@ -3,6 +3,7 @@
 #include "../engine/engine_fixture.h"
 #include "service_fixture.h"
 #include "services/ads_utils.h"
+#include "services/stored_values.h"
 #include "services/views.h"
 
 namespace {
@@ -31,11 +32,12 @@ TEST_F(RewardedAds, EachRewardOfARunGivesMoreUpToThreeHundred) {
 TEST_F(RewardedAds, ABalanceNearTheTopSaturates) {
     AdsUtils::AdsInit();
     AdsUtils::rewardedCount = 5;
-    UserData::get()->setIntegerForKey("Coin", INT_MAX - 50);
+    // The top is the largest balance that the game server takes.
+    UserData::get()->setIntegerForKey("Coin", stored::kMaxAmount - 50);
     native::rewardReceived(1);
-    EXPECT_EQ(UserData::get()->getIntegerForKey("Coin", 0), INT_MAX);
+    EXPECT_EQ(UserData::get()->getIntegerForKey("Coin", 0), stored::kMaxAmount);
     native::rewardReceived(1);
-    EXPECT_EQ(UserData::get()->getIntegerForKey("Coin", 0), INT_MAX);
+    EXPECT_EQ(UserData::get()->getIntegerForKey("Coin", 0), stored::kMaxAmount);
 }
 
 TEST_F(RewardedAds, OnlineTheBalanceIsSentOfflineItIsFlaggedForLater) {

@@ -6,6 +6,7 @@
 #include "online/socket_utils.h"
 #include "services/game_utils.h"
 #include "services/scene_id.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 
 namespace ludo {
@@ -33,12 +34,10 @@ void startVsComputer(int countOption, RuleMode mode) {
     lobby::writeSeats(computerSeats(countOption));
     lobby::forgetLastRoom();
     UserData& data = *UserData::get();
-    const int played = data.getIntegerForKey("totalPlayVsComp", 0) + 1;
-    data.setIntegerForKey("totalPlayVsComp", played);
+    const int played = stored::addToCount("totalPlayVsComp", 1);
     if (data.getBoolForKey("isOnline", false)) {
         // A dropped report flags the profile for the next connection itself.
-        SocketUtils::get()->updateVsCPUwinAndPlay(played, data.getIntegerForKey("vsCompWin", 0),
-                                                  protocol::Game::Ludo);
+        SocketUtils::get()->updateVsCPUwinAndPlay(played, stored::count("vsCompWin"), protocol::Game::Ludo);
     } else {
         data.setBoolForKey("isUpdateData", true);
     }

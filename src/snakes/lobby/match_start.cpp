@@ -5,6 +5,7 @@
 #include "lobby/seat_plans.h"
 #include "online/socket_utils.h"
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 #include "snakes/editor/board_file.h"
 
@@ -16,11 +17,10 @@ namespace {
 void countGame(GameMode mode) {
     if (mode != GameMode::VsComputer) return;
     UserData& data = *UserData::get();
-    const int played = data.getIntegerForKey("StotalPlayVsComp", 0) + 1;
-    data.setIntegerForKey("StotalPlayVsComp", played);
+    const int played = stored::addToCount("StotalPlayVsComp", 1);
     if (data.getBoolForKey("isOnline", false)) {
         // A dropped report flags the profile for the next connection itself.
-        SocketUtils::get()->updateVsCPUwinAndPlay(played, data.getIntegerForKey("SvsCompWin", 0),
+        SocketUtils::get()->updateVsCPUwinAndPlay(played, stored::count("SvsCompWin"),
                                                   protocol::Game::Snakes);
     } else {
         data.setBoolForKey("isUpdateData", true);
