@@ -56,11 +56,10 @@ int storedAvatar() {
 }  // namespace
 
 ProfileStats storedStats(const std::vector<ModeRow>& modes) {
-    const UserData& data = *UserData::get();
     ProfileStats s;
     for (const ModeRow& m : modes) {
-        s.won += std::max(0, data.getIntegerForKey(m.winsKey.c_str(), 0));
-        s.played += std::max(0, data.getIntegerForKey(m.playsKey.c_str(), 0));
+        s.won += stored::count(m.winsKey.c_str());
+        s.played += stored::count(m.playsKey.c_str());
     }
     s.winRate = s.played > 0 ? static_cast<int>(std::min(s.won, s.played) * 100 / s.played) : 0;
     return s;
@@ -194,7 +193,9 @@ void ProfilePanel::buildStats() {
         auto caption = text(translate(b.caption), 25, {m.x, m.y + 30}, {0.5f, 0.5f});
         fit(*caption, box->contentSize().width - 10, 30);
         box->addChild(caption, 1);
-        box->addChild(text(b.value, 40, {m.x, m.y - 25}, {0.5f, 0.5f}), 1);
+        auto value = text(b.value, 40, {m.x, m.y - 25}, {0.5f, 0.5f});
+        fit(*value, box->contentSize().width - 10, 44);  // a long count shrinks inside its box
+        box->addChild(value, 1);
         bg.addChild(box, 1);
     }
 
@@ -207,11 +208,11 @@ void ProfilePanel::buildStats() {
         auto caption = text(translate(m.caption), 25, {20, ts.height / 2 + ys[i]}, {0, 0});
         fit(*caption, ts.width - 180, 30);
         table->addChild(caption, 1);
-        const UserData& data = *UserData::get();
-        table->addChild(text(fmt::format("{}/{}", std::max(0, data.getIntegerForKey(m.winsKey.c_str(), 0)),
-                                         std::max(0, data.getIntegerForKey(m.playsKey.c_str(), 0))),
-                             25, {ts.width - 80, ts.height / 2 + ys[i] + 19}, {0.5f, 0.5f}),
-                        1);
+        auto value =
+            text(fmt::format("{}/{}", stored::count(m.winsKey.c_str()), stored::count(m.playsKey.c_str())),
+                 25, {ts.width - 80, ts.height / 2 + ys[i] + 19}, {0.5f, 0.5f});
+        fit(*value, 150, 30);
+        table->addChild(value, 1);
     }
     bg.addChild(table, 1);
 }
