@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 
 namespace {
@@ -123,5 +124,5 @@ void loadStartupCatalogue() {
         data.setBoolForKey(key.c_str(), data.getBoolForKey(key.c_str(), kRuleDefaults[k - 1]));
     }
 
-    data.setIntegerForKey("gameCounter", data.getIntegerForKey("gameCounter", 0) + 1);
+    stored::addToCount("gameCounter", 1);
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/menu.h"
 #include "lobby/option_buttons.h"
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 #include "ui/house_style.h"
 
@@ -81,7 +82,7 @@ OnlinePanel::OnlinePanel(engine::Node& lobby, engine::Vec2 centre, const OnlineP
                             [this] { start(); });
 
     // The stored size counts players beyond two; one this lobby does not offer becomes its largest.
-    const int stored = UserData::get()->getIntegerForKey(kSizeKey, 0) + 2;
+    const int stored = stored::choice(kSizeKey, 0, rules::kMaxSeats - 2, 0) + 2;
     auto found = std::find_if(look_.sizes.begin(), look_.sizes.end(),
                               [stored](const RoomSizeButton& s) { return s.players == stored; });
     if (found == look_.sizes.end()) {

@@ -5,20 +5,20 @@
 
 #include "online/socket_utils.h"
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 
 namespace lobby {
 namespace {
 
 void countUp(const char* key) {
-    UserData& data = *UserData::get();
-    data.setIntegerForKey(key, data.getIntegerForKey(key, 0) + 1);
+    stored::addToCount(key, 1);
 }
 
 void payEntry(int entry) {
     UserData& data = *UserData::get();
     data.setStringForKey("entryAmount", std::to_string(entry));
-    data.setIntegerForKey("Coin", data.getIntegerForKey("Coin", 0) - entry);
+    stored::addToBalance("Coin", -static_cast<long long>(entry));
 }
 
 void writeFirstSeats(const SeatPlan& seats, int count) {
@@ -42,7 +42,7 @@ void probeNetwork() {
 }
 
 bool coinsCover(int entry) {
-    return UserData::get()->getIntegerForKey("Coin", 0) >= entry;
+    return stored::balance("Coin") >= entry;
 }
 
 SeatPlan onlineSeats(int players) {

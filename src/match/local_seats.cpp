@@ -28,7 +28,7 @@ LocalSeats readLocalSeats(int gameMode, int seats, int colours, const std::funct
     std::vector<int> taken;
     int firstFree = 1;
     if (gameMode == 1) {
-        firstFree = std::clamp(data.getIntegerForKey("localTotalPlayer", 0) + 2, 2, std::max(seats, 2));
+        firstFree = std::clamp(stored::choice("localTotalPlayer", 0, 4, 0) + 2, 2, std::max(seats, 2));
         // Each player's own colour, distinct from the others' whatever the store holds.
         const std::array<int, stored::kLocalRows> rows = stored::rowColours(firstFree);
         for (int s = 0; s < firstFree; ++s) {

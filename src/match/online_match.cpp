@@ -84,7 +84,7 @@ bool OnlineMatch::requestRoom() {
     if (g.isPWFJoiner) return false;
     RoomAsk ask;
     ask.friendsRoom = g.isPWF;
-    ask.roomSize = g.isPWF ? options_.seats : data().getIntegerForKey("ompTotalPlayer", 0) + 2;
+    ask.roomSize = g.isPWF ? options_.seats : stored::randomRoomPlayers();
     ask.game = options_.game;
     server_->askForRoom(ask);
     return false;

@@ -39,6 +39,10 @@ int addToBalance(const char* key, long long by) {
     return value;
 }
 
+int randomRoomPlayers() {
+    return choice("ompTotalPlayer", 0, 4, 2) + 2;
+}
+
 int avatar() {
     return choice("ProfileImgNo", 1, kAvatars, 1);
 }

@@ -25,6 +25,9 @@ int balance(const char* key);
 /// Adds to a counter or a balance, saturating at its range, and gives the new value.
 int addToCount(const char* key, long long by);
 int addToBalance(const char* key, long long by);
+/// Players of a random online room from "ompTotalPlayer" (players beyond two): 2 to 6; a count outside that
+/// reads as the key's default, 4 players.
+int randomRoomPlayers();
 /// "ProfileImgNo": 1 to 20, else 1.
 int avatar();
 /// "Country": 0 to 192, else 0.

@@ -8,20 +8,20 @@
 #include "match/local_seats.h"
 #include "match/seat_colours.h"
 #include "services/game_utils.h"
+#include "services/stored_values.h"
 #include "services/user_data.h"
 
 namespace ludo {
 namespace {
 
-int rawSeatCount(int gameMode, const UserData& data, const GameUtils& game) {
+int rawSeatCount(int gameMode, const GameUtils& game) {
     switch (gameMode) {
         case 0:
-            return data.getIntegerForKey("compTotalPlayer", 0) + 3;
+            return stored::choice("compTotalPlayer", 0, 3, 0) + 3;
         case 1:
-            return data.getIntegerForKey("localTotalPlayer", 0) + 2;
+            return stored::choice("localTotalPlayer", 0, 4, 0) + 2;
         default:
-            return game.isPWF ? data.getIntegerForKey("pwfTotalPlayer", 0) + 4
-                              : data.getIntegerForKey("ompTotalPlayer", 0) + 2;
+            return game.isPWF ? stored::choice("pwfTotalPlayer", 0, 2, 0) + 4 : stored::randomRoomPlayers();
     }
 }
 
@@ -48,7 +48,7 @@ HandOff readHandOff(int gameMode) {
     GameUtils& game = *GameUtils::get();
     HandOff h;
     h.gameMode = gameMode;
-    h.setup.seats = boardSeatsFor(rawSeatCount(gameMode, data, game));
+    h.setup.seats = boardSeatsFor(rawSeatCount(gameMode, game));
     for (int s = 0; s < rules::kMaxSeats; ++s) h.setup.kinds[static_cast<std::size_t>(s)] = game.seatType(s);
     // A rejoined room's rule comes back with the server's snapshot; until then the match plays Classic.
     if (gameMode == static_cast<int>(GameMode::Online) && data.getBoolForKey("ReJoin", false)) {
