@@ -255,6 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WheelInTheFuture", {{"lastSpinTime", "2147483647"}}, {}, {}, {{"lastSpinTime", "2147483647"}}},
         Case{"VeryLongName", {{"PlayerName", std::string(500, 'W')}}, {}, {}, {}},
         Case{"EmptyName", {{"PlayerName", ""}}, {}, {}, {}},
+        Case{"HalfWrittenName", {{"PlayerName", "Asha \xE0\xA4"}}, {}, {}, {}},
         Case{"EntryAmountNotANumber", {{"entryAmount", "lots"}, {"winAmount", "-1"}}, {}, {}, {}},
         Case{"BoardCountOutOfRange", {{"totalSnakeAndLadder", "-4"}}, {}, {}, {}},
         Case{"OpponentValuesOutOfRange",
