@@ -2,12 +2,15 @@
 // MatchView call that its handler makes, and what the match sends is recorded in place of the server.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "../match/online_recorder.h"
 #include "../match/scene_fixture.h"
 #include "engine/core/director.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "match/turn_ring.h"
+#include "rules/snakes/game.h"
 #include "services/user_data.h"
 #include "snakes/match/game_play_snl.h"
 #include "snakes/match/seat_view.h"
@@ -125,6 +128,63 @@ TEST_F(SnakesOnline, TheTokenOnTurnKnowsWhetherItStandsOnALadderOrASnake) {
         EXPECT_EQ(gp.isLadder(), c.ladder) << c.square;
         EXPECT_EQ(gp.isSnake(), c.snake) << c.square;
     }
+}
+
+// The server sends its events as soon as its own pauses allow, and a slow frame or the network may bring
+// several at once: a move can begin while the last one, its climb, its slide or its re-layout still runs.
+// However close together the moves come, each token must end on its square, and never leave the screen.
+TEST_F(SnakesOnline, MovesThatComeCloseTogetherLeaveEveryTokenOnItsSquare) {
+    GamePlaySNL& gp = start();
+    gp.createPlayer();
+    OnlineStart begin;
+    begin.human = {true, false, true, false, false, false};
+    gp.onlineGameStart(begin);
+    const engine::Size screen = engine::Director::instance().visibleSize();
+    const auto onScreen = [&]() -> std::string {
+        for (int s : {0, 2}) {
+            const engine::Vec2 at = gp.tokens()->token(s)->position();
+            if (at.x < 0 || at.x > screen.width || at.y < 0 || at.y > screen.height) {
+                return "seat " + std::to_string(s) + " at (" + std::to_string(at.x) + ", " +
+                       std::to_string(at.y) + ")";
+            }
+        }
+        return "";
+    };
+    rules::snakes::MatchSetup setup;
+    setup.kinds = {SeatType::Human, SeatType::Empty, SeatType::Human, SeatType::Empty};
+    rules::snakes::Game server = rules::snakes::newGame(setup);
+    std::mt19937 draw(7);
+    // Gaps between two events, in seconds: none (one frame brings both), one frame, the server's pauses
+    // at a fast pace.
+    const std::array<float, 4> gaps{0, 0, 1.0f / 30, 0.3f};
+    int moves = 0;
+    while (server.phase == rules::snakes::Phase::Roll && moves < 400) {
+        const int value = std::uniform_int_distribution<int>(1, 6)(draw);
+        const auto rolled = rules::snakes::rollValue(server, value);
+        ASSERT_TRUE(rolled);
+        const auto gap = [&] { seconds(gaps[draw() % gaps.size()]); };
+        gp.onlineSetDiceColor(rolled->record.seat);
+        gap();
+        gp.onlineDiceTouchCall(value);
+        gap();
+        gp.onlineafterDiceTouch();
+        server = rolled->game;
+        ++moves;
+        ASSERT_EQ(gp.rulesState().tokens, server.tokens) << "move " << moves;
+        gap();
+        ASSERT_EQ(onScreen(), "") << "move " << moves;
+        if (moves % 5 == 0) {
+            // A pause as long as the longest chain lets every token come to rest.
+            for (int i = 0; i < 8; ++i) {
+                seconds(0.5f);
+                ASSERT_EQ(onScreen(), "") << "move " << moves;
+            }
+            ASSERT_EQ(gp.tokens()->disagreement(gp.rulesState()), "") << "move " << moves;
+        }
+    }
+    EXPECT_GT(moves, 20);
+    seconds(4);
+    EXPECT_EQ(gp.tokens()->disagreement(gp.rulesState()), "");
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ namespace act = engine::act;
 
 /// A new spread of a token replaces the one still waiting or running.
 constexpr int kSpreadAction = 11;
-/// The steps of a walk: a walk that starts while another still runs keeps the scale that one rests at.
-constexpr int kWalkAction = 12;
 constexpr float kRideTime = 1.0f;
 constexpr float kNextRide = 1.21f;
 /// The turn passes this long after the first ride began, whatever the chain's length.
@@ -83,10 +81,10 @@ void TokenView::sortRows() {
 
 void TokenView::layout(int square) {
     if (square < 0) return;
-    std::vector<engine::Sprite*> here;
+    std::vector<int> here;
     for (int seat = 0; seat < kSeats; ++seat) {
-        engine::Sprite* s = tokens_[static_cast<std::size_t>(seat)];
-        if (rules::takesPart(kinds_[static_cast<std::size_t>(seat)]) && s->tag() == square) here.push_back(s);
+        const auto i = static_cast<std::size_t>(seat);
+        if (rules::takesPart(kinds_[i]) && tokens_[i]->tag() == square) here.push_back(seat);
     }
     sortRows();
     const int count = static_cast<int>(here.size());
@@ -94,7 +92,10 @@ void TokenView::layout(int square) {
     for (int i = 0; i < count; ++i) {
         const auto spot = rules::snakes::stackPlace(count, i);
         if (!spot) return;
-        engine::Sprite& s = *here[static_cast<std::size_t>(i)];
+        const auto seat = static_cast<std::size_t>(here[static_cast<std::size_t>(i)]);
+        // A token still on its way keeps its place in the stack; its own arrival spreads the square again.
+        if (moving_[seat]) continue;
+        engine::Sprite& s = *tokens_[seat];
         if (count >= 3 && i >= 2) s.setLocalZOrder(s.localZOrder() + 1);
         const double time = count == 1 ? 0.2 : 0.1;
         s.stopActionByTag(kSpreadAction);
@@ -105,28 +106,61 @@ void TokenView::layout(int square) {
     }
 }
 
+engine::Vec2 TokenView::restPlace(int seat, float& scale) const {
+    const auto i = static_cast<std::size_t>(seat);
+    const int tag = tokens_[i]->tag();
+    scale = 1;
+    if (tag < 0) return waiting_[i];
+    int count = 0;
+    int index = 0;
+    for (int other = 0; other < kSeats; ++other) {
+        const auto j = static_cast<std::size_t>(other);
+        if (!rules::takesPart(kinds_[j]) || tokens_[j]->tag() != tag) continue;
+        if (other < seat) ++index;
+        ++count;
+    }
+    const auto spot = rules::snakes::stackPlace(count, index);
+    if (!spot) return place_.square(tag);
+    scale = spot->scale;
+    return place_.square(tag) + v(spot->offset);
+}
+
+void TokenView::settle(int seat) {
+    const auto i = static_cast<std::size_t>(seat);
+    engine::Sprite& s = *tokens_[i];
+    if (!moving_[i] && s.numberOfRunningActions() == 0) return;
+    // Moves of one token add up: a move begun while the last one still runs would carry the token off by
+    // the rest of that one. The last move ends here, where it was going.
+    s.stopAllActions();
+    moving_[i] = false;
+    float scale = 1;
+    s.setPosition(restPlace(seat, scale));
+    s.setScale(scale);
+}
+
+void TokenView::arrive(int seat, int square) {
+    moving_[static_cast<std::size_t>(seat)] = false;
+    layout(square);
+}
+
 void TokenView::walk(int seat, const rules::snakes::MoveRecord& move, float jt, float st) {
     engine::Sprite& s = *tokens_[static_cast<std::size_t>(seat)];
-    // Each step pulses from the scale that the token had when the move was decided. Taken in the middle
-    // of an earlier walk's pulse, that scale would grow by a part of 0.25 with every quick move.
-    float& base = walkScale_[static_cast<std::size_t>(seat)];
-    if (s.actionByTag(kWalkAction) == nullptr) base = s.scale();
-    const float scale = base;
+    // Each step pulses from the scale that the token has at rest, as the move begins.
+    const float scale = s.scale();
     for (std::size_t k = 0; k < move.steps.size(); ++k) {
         const engine::Vec2 to = place_.square(move.steps[k].index());
-        engine::Action* step = s.runAction(act::sequence(
+        s.runAction(act::sequence(
             act::delay((jt + st) * static_cast<float>(k)),
             act::call([] { GameUtils::get()->playSFX("coin_move.mp3"); }),
             act::together(act::moveTo(jt, to),
                           act::sequence(act::scaleTo(jt / 2, scale + 0.25f), act::scaleTo(jt / 2, scale)))));
-        if (step) step->setTag(kWalkAction);
     }
 }
 
 float TokenView::playMove(int seat, const rules::snakes::MoveRecord& move) {
     engine::Sprite* s = token(seat);
     if (!s) return 0;
-    s->stopActionByTag(kSpreadAction);
+    settle(seat);
     s->setTag(move.to.tag());
     float jt = 0.4f * t();
     float st = 0.1f * t();
@@ -136,28 +170,29 @@ float TokenView::playMove(int seat, const rules::snakes::MoveRecord& move) {
     if (!move.from.onBoard()) {
         if (!move.entered) return 0.8f;
         GameUtils::get()->playSFX("coin_move.mp3");
-        s->runAction(
-            act::sequence(act::jumpTo(0.5, place_.square(0), 150, 1), act::call([this] { layout(0); })));
+        moving_[static_cast<std::size_t>(seat)] = true;
+        s->runAction(act::sequence(act::jumpTo(0.5, place_.square(0), 150, 1),
+                                   act::call([this, seat] { arrive(seat, 0); })));
         return 0.5f;
     }
     if (move.overshoot) {
         jt = 0;
         st = 0.2f;
     }
+    // Everything of the token's own move runs on the token, so that the next move can end it at once.
+    moving_[static_cast<std::size_t>(seat)] = true;
     walk(seat, move, jt, st);
     const float walked = (jt + st) * d;
     const int to = move.to.tag();
-    if (move.reachedGoal) {
-        layer_.runAction(act::sequence(act::delay(walked + 0.25f), act::call([this, to] { layout(to); })));
-        return move.dice == 6 ? walked + 1.0f : walked;
-    }
-    if (!move.chain.links.empty()) {
+    if (!move.chain.links.empty() && !move.reachedGoal) {
         const rules::snakes::Chain chain = move.chain;
-        layer_.runAction(
+        s->runAction(
             act::sequence(act::delay(walked), act::call([this, seat, chain] { ride(seat, chain, 0); })));
         return walked + kChainTurn;
     }
-    layer_.runAction(act::sequence(act::delay(walked), act::call([this, to] { layout(to); })));
+    const float rest = move.reachedGoal ? walked + 0.25f : walked;
+    s->runAction(act::sequence(act::delay(rest), act::call([this, seat, to] { arrive(seat, to); })));
+    if (move.reachedGoal) return move.dice == 6 ? walked + 1.0f : walked;
     return walked;
 }
 
@@ -167,7 +202,16 @@ void TokenView::ride(int seat, const rules::snakes::Chain& chain, std::size_t in
     engine::Sprite& s = *token(seat);
     const engine::Vec2 end = place_.square(link.to);
     const int to = link.to;
-    auto relay = act::call([this, to] { layout(to); });
+    const bool last = index + 1 == chain.links.size();
+    // The square of a link on the way is laid out for the tokens resting there; the last one is the
+    // token's own arrival.
+    auto relay = act::call([this, seat, to, last] {
+        if (last) {
+            arrive(seat, to);
+        } else {
+            layout(to);
+        }
+    });
     if (link.ladder) {
         GameUtils::get()->playSFX("ladder_climb.mp3");
         s.runAction(act::sequence(act::moveTo(kRideTime, end), std::move(relay)));
@@ -181,9 +225,9 @@ void TokenView::ride(int seat, const rules::snakes::Chain& chain, std::size_t in
         GameUtils::get()->playSFX("snake_bite.mp3");
         s.runAction(act::sequence(act::cardinalSplineTo(kRideTime, std::move(points), 0), std::move(relay)));
     }
-    if (index + 1 < chain.links.size()) {
-        layer_.runAction(act::sequence(
-            act::delay(kNextRide), act::call([this, seat, chain, index] { ride(seat, chain, index + 1); })));
+    if (!last) {
+        s.runAction(act::sequence(act::delay(kNextRide),
+                                  act::call([this, seat, chain, index] { ride(seat, chain, index + 1); })));
     }
 }
 
@@ -225,6 +269,7 @@ void TokenView::clearSeat(int seat) {
     if (!s) return;
     const int square = s->tag();
     s->stopAllActions();
+    moving_[static_cast<std::size_t>(seat)] = false;
     s->setTag(-1);
     s->setPosition(-1000, -1000);
     showSeat(seat, false);
@@ -236,6 +281,7 @@ void TokenView::place(const std::array<rules::snakes::Square, kSeats>& squares) 
         engine::Sprite& s = *tokens_[static_cast<std::size_t>(seat)];
         const rules::snakes::Square square = squares[static_cast<std::size_t>(seat)];
         s.stopAllActions();
+        moving_[static_cast<std::size_t>(seat)] = false;
         s.setTag(square.tag());
         s.setScale(1);
         s.setPosition(square.onBoard() ? place_.square(square.index())
@@ -245,8 +291,11 @@ void TokenView::place(const std::array<rules::snakes::Square, kSeats>& squares) 
 }
 
 void TokenView::freeze() {
-    for (engine::Sprite* s : tokens_) {
-        if (s->tag() >= 0) s->stopAllActions();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        engine::Sprite& s = *tokens_[static_cast<std::size_t>(seat)];
+        if (s.tag() < 0) continue;
+        s.stopAllActions();
+        moving_[static_cast<std::size_t>(seat)] = false;
     }
 }
 

@@ -46,6 +46,12 @@ class TokenView {
     void freeze();
 
   private:
+    /// Ends whatever of its last move the token still shows, at the place that move was going to.
+    void settle(int seat);
+    /// Where the token rests on the square of its tag, in its stack, and at what scale.
+    engine::Vec2 restPlace(int seat, float& scale) const;
+    /// The token's move has ended on `square`: it rests, and the square is laid out.
+    void arrive(int seat, int square);
     void walk(int seat, const rules::snakes::MoveRecord& move, float jt, float st);
     /// Rides link `index` of the chain; each next link starts 1.21 s after this one.
     void ride(int seat, const rules::snakes::Chain& chain, std::size_t index);
@@ -58,7 +64,7 @@ class TokenView {
     rules::snakes::Board pieces_;
     std::array<SeatType, kSeats> kinds_{};
     std::array<engine::Vec2, kSeats> waiting_{};
-    std::array<float, kSeats> walkScale_{};  ///< what each token's walk pulses from
+    std::array<bool, kSeats> moving_{};  ///< the token shows a move: its own arrival lays it out
     std::array<engine::Sprite*, kSeats> tokens_{};
 };
 
