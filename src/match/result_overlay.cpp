@@ -57,8 +57,8 @@ float unitRandom() {
 
 ResultOptions resultOptions(Game game) {
     // Both games show a seat's big token by its colour number ("big_c_%d.png").
-    if (game == Game::Ludo) return {6, true, &localFirstOrSecondOnline};
-    return {4, false, &firstIsLocalOrSeatOneOnline};
+    if (game == Game::Ludo) return {6, true, &localFirstOrSecondOnline, true};
+    return {4, false, &firstIsLocalOrSeatOneOnline, false};
 }
 
 ResultOverlay::ResultOverlay(MatchHost& host, MatchLedger& ledger, ResultOptions options,

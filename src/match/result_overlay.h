@@ -24,6 +24,7 @@ struct ResultOptions {
     bool lossBanner = true;  ///< a place that earns nothing shows "BETTER LUCK NEXT"
     /// EXIT asks for a rating (when not yet rated and online) after this result.
     bool (*asksForRating)(const MatchHost& host) = nullptr;
+    bool crown = false;  ///< the winner's token wears a crown
 };
 ResultOptions resultOptions(Game game);
 

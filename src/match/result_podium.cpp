@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -94,7 +95,12 @@ void drawBanner(engine::Node& layer, engine::Vec2 c, bool lost) {
     banner->addChild(label);
 }
 
-void drawPlace(engine::Node& layer, const MatchHost& host, int index, int players, engine::Vec2 c) {
+/// Prize labels stand this far below the lower rim of their podium.
+constexpr float kPrizeGap = 6;
+
+/// Draws place `index` and gives its holder picture.
+const engine::Sprite& drawPlace(engine::Node& layer, const MatchHost& host, const ResultOptions& options,
+                                int index, int players, engine::Vec2 c) {
     const Place& place = kPlaces[static_cast<size_t>(index)];
     auto holder = engine::Sprite::create(place.holder);
     holder->setPosition(c + place.anchor);
@@ -114,13 +120,14 @@ void drawPlace(engine::Node& layer, const MatchHost& host, int index, int player
 
     const int seat = host.seatAtPlace(index);
     if (seat >= 0) setLableString(name.get(), host.seat(seat).name, place.nameWidth);
-    if (index >= players) return;
+    const engine::Sprite& drawn = *holder;
+    if (index >= players) return drawn;
     std::shared_ptr<engine::Sprite> token;
     if (seat >= 0) {
         token = engine::Sprite::create("big_c_" + std::to_string(host.seat(seat).colour) + ".png");
         token->setScale(place.tokenScale);
         token->setPosition(c + place.anchor + place.tokenAt);
-        if (index == 0) {
+        if (index == 0 && options.crown) {
             auto crown = engine::Sprite::create("taj.png");
             crown->setPosition(centreOf(*token) + engine::Vec2{90, 110});
             token->addChild(crown);
@@ -131,13 +138,17 @@ void drawPlace(engine::Node& layer, const MatchHost& host, int index, int player
         token->setPosition(c + place.anchor + place.unknownAt);
     }
     layer.addChild(token, seat >= 0 && index == 0 ? 0 : -2);
+    return drawn;
 }
 
-void drawPrize(engine::Node& layer, int amount, float size, engine::Vec2 at, float coinScale) {
+/// A prize "+amount" with its coin, `dx` right of the middle of a podium and clear below its lower rim.
+void drawPrize(engine::Node& layer, const engine::Sprite& podium, int amount, float size, float dx,
+               float coinScale) {
     auto label = GameUtils::createNewLabel("+" + std::to_string(amount), "ObelixProIt-cyr.ttf", size, {},
                                            engine::text::HAlign::Center, engine::text::VAlign::Center);
     label->setTextColor({255, 255, 0, 255});
-    label->setPosition(at);
+    const float rim = podium.position().y - podium.contentSize().height * podium.scaleY() / 2;
+    label->setPosition(podium.position().x + dx, rim - kPrizeGap - label->contentSize().height / 2);
     layer.addChild(label, 1);
     auto coin = engine::Sprite::create("ui_coin.png");
     coin->setScale(coinScale);
@@ -154,15 +165,13 @@ void drawPodium(engine::Node& layer, const MatchHost& host, const ResultOptions&
     const bool lost = options.lossBanner && mode != GameMode::LocalMultiplayer && !earns;
     drawBanner(layer, c, lost);
     const int players = playersInMatch(host);
+    std::vector<const engine::Sprite*> podiums;
     for (int i = 0; i < options.places && i < static_cast<int>(kPlaces.size()); ++i) {
-        drawPlace(layer, host, i, players, c);
+        podiums.push_back(&drawPlace(layer, host, options, i, players, c));
     }
-    if (mode != GameMode::Online) return;
-    drawPrize(layer, storedAmount("winAmount"), 25, c + kPlaces[0].anchor + engine::Vec2{-10, -112}, 1);
-    if (players != 2) {
-        drawPrize(layer, storedAmount("entryAmount"), 20, c + kPlaces[1].anchor + engine::Vec2{-20, -80},
-                  0.85f);
-    }
+    if (mode != GameMode::Online || podiums.size() < 2) return;
+    drawPrize(layer, *podiums[0], storedAmount("winAmount"), 25, -10, 1);
+    if (players != 2) drawPrize(layer, *podiums[1], storedAmount("entryAmount"), 20, -20, 0.85f);
 }
 
 }  // namespace match

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/menu_item.h"
 #include "match/game_keys.h"
@@ -172,6 +174,57 @@ TEST_F(Overlays, TheRulesHelpPagesThroughItsThirteenPages) {
     ASSERT_EQ(back.size(), 1u);
     tap(centreOf(*back[0]));
     EXPECT_FALSE(rules.isOpen());
+}
+
+/// Every node under `root` that `pick` takes, in tree order.
+template <class Node, class Pick>
+void collect(const engine::Node& root, Pick pick, std::vector<const Node*>& out) {
+    for (const auto& child : root.children()) {
+        if (const auto* n = dynamic_cast<const Node*>(child.get()); n && pick(*n)) out.push_back(n);
+        collect<Node>(*child, pick, out);
+    }
+}
+
+TEST_F(Overlays, PrizesStandClearOfThePodiumsAndOnlyTheLudoWinnerIsCrowned) {
+    for (float height : {1024.0f, 1664.0f}) {
+        for (Game game : {Game::Ludo, Game::Snakes}) {
+            useScreen(height);
+            resetMatch();
+            host_.gameKind = game;
+            host_.mode = GameMode::Online;
+            host_.seatFour(SeatType::Human);
+            host_.places[0] = 1;
+            host_.places[1] = 0;
+            UserData::get()->setStringForKey("winAmount", "1500");
+            UserData::get()->setStringForKey("entryAmount", "500");
+            MatchLedger ledger(host_);
+            ResultOverlay result(host_, ledger, resultOptions(game), nullptr);
+            result.show();
+            frames(100);
+            const std::string what = std::string(game == Game::Ludo ? "ludo" : "snakes") + "-768x" +
+                                     std::to_string(static_cast<int>(height));
+            shot("podium-" + what);
+            std::vector<const engine::Label*> prizes;
+            collect<engine::Label>(
+                *result.layer(), [](const engine::Label& l) { return l.string().starts_with("+"); }, prizes);
+            std::vector<const engine::Sprite*> podiums;
+            collect<engine::Sprite>(
+                *result.layer(), [](const engine::Sprite& s) { return s.picture().starts_with("winner_"); },
+                podiums);
+            ASSERT_EQ(prizes.size(), 2u) << what;
+            ASSERT_EQ(podiums.size(), 3u) << what;
+            for (const engine::Label* prize : prizes) {
+                for (const engine::Sprite* podium : podiums) {
+                    EXPECT_FALSE(onScreen(*prize).intersects(onScreen(*podium)))
+                        << what << ": " << prize->string() << " on " << podium->picture();
+                }
+            }
+            std::vector<const engine::Sprite*> crowns;
+            collect<engine::Sprite>(
+                *result.layer(), [](const engine::Sprite& s) { return s.picture() == "taj.png"; }, crowns);
+            EXPECT_EQ(crowns.size(), game == Game::Ludo ? 1u : 0u) << what;
+        }
+    }
 }
 
 TEST_F(Overlays, EveryOverlayFitsBothScreenShapes) {
