@@ -2,16 +2,21 @@
 // MatchView call that its handler makes, and what the match sends is recorded in place of the server.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "../match/online_recorder.h"
 #include "../match/scene_fixture.h"
 #include "engine/core/director.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/progress_timer.h"
 #include "engine/nodes/sprite.h"
+#include "match/chat_panels.h"
+#include "match/match_overlays.h"
 #include "match/turn_ring.h"
 #include "rules/snakes/game.h"
 #include "services/user_data.h"
+#include "snakes/match/dice_view.h"
 #include "snakes/match/game_play_snl.h"
 #include "snakes/match/seat_view.h"
 #include "snakes/match/token_view.h"
@@ -23,8 +28,8 @@ using Sent = std::vector<std::string>;
 
 class SnakesOnline : public match::testing::SceneFixture {
   protected:
-    GamePlaySNL& start() {
-        boot();
+    GamePlaySNL& start(engine::Size screen = {768, 1024}) {
+        boot(screen);
         GameUtils& g = *GameUtils::get();
         g.SpeedBar = 0.2f;
         g.isPWF = g.isPWFJoiner = g.isRejoinInGame = false;
@@ -186,5 +191,42 @@ TEST_F(SnakesOnline, MovesThatComeCloseTogetherLeaveEveryTokenOnItsSquare) {
     seconds(4);
     EXPECT_EQ(gp.tokens()->disagreement(gp.rulesState()), "");
 }
+
+/// The node's box on the screen.
+engine::Rect onScreen(const engine::Node& node) {
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+class SnakesOnlineScreens : public SnakesOnline, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SnakesOnlineScreens, TheOwnTurnsArrowAndRingLeaveTheNameAndTheChatButtonsUncovered) {
+    {
+        const float height = GetParam();
+        GamePlaySNL& gp = start({768, height});
+        gp.createPlayer();
+        OnlineStart begin;
+        begin.human = {true, false, true, false, false, false};
+        gp.onlineGameStart(begin);
+        gp.onlineSetDiceColor(LocalSeat{0});
+        const std::string screen = "768x" + std::to_string(static_cast<int>(height));
+        const engine::Node& name = *gp.seats()->nameLabel(0);
+        const std::array<const engine::Node*, 2> buttons{&gp.overlays().chat().button(0),
+                                                         &gp.overlays().chat().button(1)};
+        const engine::Sprite& arrow = gp.dice()->arrow();
+        EXPECT_FLOAT_EQ(arrow.scale(), 1.0f) << screen << ": the arrow keeps its own size where it fits";
+        for (int frame = 0; frame < 20; ++frame) {  // over the arrow's swing
+            seconds(1.0f / 30);
+            EXPECT_FALSE(onScreen(arrow).intersects(onScreen(name))) << screen << " frame " << frame;
+            for (const engine::Node* b : buttons) {
+                EXPECT_FALSE(onScreen(arrow).intersects(onScreen(*b))) << screen << " frame " << frame;
+                EXPECT_FALSE(onScreen(gp.online().ring()->ring()).intersects(onScreen(*b))) << screen;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothShapes, SnakesOnlineScreens, ::testing::Values(1024.0f, 1664.0f));
 
 }  // namespace

@@ -3,6 +3,7 @@
 // arrow that points at a person whose turn it is.
 #include <array>
 #include <functional>
+#include <span>
 
 #include "engine/core/node.h"
 #include "match/dice_button.h"
@@ -17,8 +18,7 @@ namespace snakes {
 
 class DiceView {
   public:
-    /// `arrowCeiling` is the highest the top of the arrow may reach (the home button's lower edge).
-    DiceView(engine::Node& layer, const BoardPlace& place, engine::Vec2 firstStand, float arrowCeiling,
+    DiceView(engine::Node& layer, const BoardPlace& place, engine::Vec2 firstStand,
              std::function<void()> onTap);
 
     engine::MenuItemSprite& button() const { return dice_.button(); }
@@ -27,14 +27,15 @@ class DiceView {
     /// Eleven frames of 0.05 s ending on face `value` (1 to 6), with the pop and the sound of the roll;
     /// the arrow goes.
     void roll(int value);
-    /// Shows `face` and moves to a seat's stand; for a person the arrow points at the seat's row.
-    void pointAt(int seat, int face, bool person, engine::Vec2 stand, float rowY);
+    /// Shows `face` and moves to a seat's stand; for a person the arrow points at the seat's row, clear of
+    /// the boxes of `keepClear` (in the layer's space).
+    void pointAt(int seat, int face, bool person, engine::Vec2 stand, float rowY,
+                 std::span<const engine::Rect> keepClear);
     /// The arrow stops and hides.
     void hideArrow();
 
   private:
     BoardPlace place_;
-    float arrowCeiling_ = 0;
     match::DiceButton dice_;
     engine::Sprite* arrow_ = nullptr;
 };

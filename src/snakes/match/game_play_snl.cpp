@@ -3,9 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/director.h"
 #include "engine/nodes/sprite.h"
+#include "match/chat_panels.h"
 #include "match/match_overlays.h"
 #include "match/match_scene.h"
 #include "snakes/editor/board_file.h"
@@ -49,7 +51,7 @@ void GamePlaySNL::initGame() {
     const engine::Vec2 homeAt{384, std::min(h / 1.2f + 136, h - kHomeHalf)};
     seats_ = std::make_unique<snakes::SeatView>(*hudLayer_, place_, seating_, homeAt.y - kHomeHalf);
     dice_ = std::make_unique<snakes::DiceView>(*hudLayer_, place_, seats_->diceStandAt(0),
-                                               homeAt.y - kHomeHalf, [this] { diceCall(); });
+                                               [this] { diceCall(); });
     match::OverlayOptions panels;
     panels.game = match::Game::Snakes;
     panels.seats = snakes::kSeats;
@@ -96,6 +98,34 @@ void GamePlaySNL::setPathImg() {
     for (int s = 0; s < snakes::kSeats; ++s) waiting[static_cast<std::size_t>(s)] = seats_->waitingAt(s);
     tokens_ =
         std::make_unique<snakes::TokenView>(*hudLayer_, place_, *board_, game_.board, seating_, waiting);
+}
+
+std::vector<engine::Rect> GamePlaySNL::arrowKeepClear() const {
+    // Boxes on the screen: the seats' layer lies over the whole screen.
+    const auto box = [](const engine::Node& n) {
+        const engine::Vec2 a = n.convertToWorldSpace({0, 0});
+        const engine::Vec2 b = n.convertToWorldSpace({n.contentSize().width, n.contentSize().height});
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                            std::fabs(b.y - a.y)};
+    };
+    std::vector<engine::Rect> boxes;
+    const auto keep = [&](const engine::Node* n) {
+        if (!n || !n->isShownInWorld() || n->opacity() == 0) return;
+        const engine::Rect b = box(*n);
+        if (b.size.width > 0 && b.size.height > 0) boxes.push_back(b);
+    };
+    for (int s = 0; s < snakes::kSeats; ++s) {
+        keep(seats_->nameLabel(s));
+        keep(seats_->base(s));
+        keep(seats_->stand(s));
+        if (tokens_ && tokens_->token(s)->tag() < 0) keep(tokens_->token(s));
+    }
+    keep(&overlays_->homeButton());
+    if (isOnline()) {
+        keep(&overlays_->chat().button(0));
+        keep(&overlays_->chat().button(1));
+    }
+    return boxes;
 }
 
 void GamePlaySNL::setDiceEnabled(bool enabled) {

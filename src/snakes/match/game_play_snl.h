@@ -116,6 +116,9 @@ class GamePlaySNL : public engine::Layer, public match::OnlineScene, public matc
     /// The seats of an online match wait hidden for its start, and the turn ring is built.
     void createOnlineSeats();
     bool isComputer(int seat) const { return isPlayerCPU(rules::LocalSeat{seat}); }
+    /// What the turn arrow must leave uncovered: names, seat bases, dice stands, waiting tokens, the home and
+    /// chat buttons.
+    std::vector<engine::Rect> arrowKeepClear() const;
     /// The square of the token of the seat on turn; off the board before the first turn.
     rules::snakes::Square turnSquare() const;
 

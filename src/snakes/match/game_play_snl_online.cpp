@@ -91,7 +91,8 @@ void GamePlaySNL::showSeatPicture(int seat, const std::string& path, float width
 }
 
 void GamePlaySNL::showTurnStart(int seat) {
-    dice_->pointAt(seat, game_.dice, seat == 0, seats_->diceStandAt(seat), seats_->baseAt(seat).y);
+    dice_->pointAt(seat, game_.dice, seat == 0, seats_->diceStandAt(seat), seats_->baseAt(seat).y,
+                   arrowKeepClear());
 }
 
 engine::Vec2 GamePlaySNL::ringAt(int seat) const {

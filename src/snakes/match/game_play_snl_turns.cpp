@@ -69,7 +69,8 @@ void GamePlaySNL::showFinish(const rules::snakes::RollRecord& roll) {
 void GamePlaySNL::checkColorAndCurrentPlayer(int seat) {
     if (isGameOver() || seat < 0) return;
     const bool person = game_.kind(rules::LocalSeat{seat}) == SeatType::Human;
-    dice_->pointAt(seat, game_.dice, person, seats_->diceStandAt(seat), seats_->baseAt(seat).y);
+    dice_->pointAt(seat, game_.dice, person, seats_->diceStandAt(seat), seats_->baseAt(seat).y,
+                   arrowKeepClear());
     checkCurrentPlayerIsCpu(seat);
 }
 

@@ -24,6 +24,9 @@ constexpr float kBesideUpper = 150;
 /// A name across the lower rim: its centre from the base's lower edge up.
 constexpr float kInsideRim = 18;
 
+/// Drawing order of the names: over the seat pictures, and across the rim over the turn ring (3) too.
+constexpr int kNameZ = 2;
+constexpr int kNameOverRingZ = 4;
 /// How far a name's box keeps from the screen's edges.
 constexpr float kNameMargin = 4;
 /// On a screen too short for the names beside the bases, a name is written across the lower rim of its
@@ -92,8 +95,9 @@ SeatView::SeatView(engine::Node& layer, const BoardPlace& place, const Seating& 
         layer_.addChild(std::move(base), 0);
         layer_.addChild(std::move(stand), 0);
         if (picture) layer_.addChild(std::move(picture), 1);
-        // In front of the bases, the stands and the seat pictures, which a name may reach over.
-        layer_.addChild(std::move(name), 2);
+        // In front of the bases, the stands and the seat pictures, which a name may reach over; across
+        // the rim also in front of the turn ring that circles the base.
+        layer_.addChild(std::move(name), inside_ ? kNameOverRingZ : kNameZ);
     }
 }
 
