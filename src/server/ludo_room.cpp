@@ -41,6 +41,7 @@ void LudoRoom::newMatch(const std::array<SeatType, rules::kMaxSeats>& kinds) {
     setup.mode = key_.mode;
     setup.kinds = kinds;
     game_ = rules::ludo::newGame(setup);
+    shown_ = game_.table;
 }
 
 ServerSeat LudoRoom::currentSeat() const {
@@ -94,6 +95,7 @@ void LudoRoom::resolve(const rules::ludo::Resolution& resolution) {
     double pause = kTurnPause;
     if (resolution.move) {
         const rules::ludo::MoveRecord& move = *resolution.move;
+        shown_ = game_.table;
         broadcast(protocol::CoinMove::kEvent,
                   protocol::write(protocol::CoinMove{serverSeat(move.seat), move.token}));
         pause += kStepPause * static_cast<double>(move.steps.size()) + kSettlePause;
@@ -122,9 +124,9 @@ void LudoRoom::describe(protocol::GameInfo& info) const {
     const int seats = rules::ludoBoardSeats(key_.size);
     for (int s = 0; s < seats; ++s) {
         for (int t = 0; t < rules::ludo::kTokens; ++t) {
-            info.ludoPos[s].push_back(game_.table.at(rules::LocalSeat{s}, TokenIndex{t}));
+            info.ludoPos[s].push_back(shown_.at(rules::LocalSeat{s}, TokenIndex{t}));
         }
-        info.IPKAO[s] = game_.table.hasCaptured[s];
+        info.IPKAO[s] = shown_.hasCaptured[s];
     }
     info.DP = rolled_ ? game_.dice : 0;
 }

@@ -35,6 +35,9 @@ class LudoRoom final : public Room {
     std::unique_ptr<rules::Rng> dice_;
     bool rolled_ = false;  ///< the snapshot shows no dice value before the first roll
     rules::ludo::Game game_;
+    /// The tokens as the clients have been told: the rules move a token as the roll or the choice is
+    /// made, its "CT" follows a pause later. The snapshot shows these.
+    rules::ludo::Table shown_;
 };
 
 }  // namespace server

@@ -205,6 +205,7 @@ bool Room::withdrawLeavers() {
 void Room::beginTurn() {
     if (finished_ || withdrawLeavers() || !awaitsRoll()) return;
     const ServerSeat seat = currentSeat();
+    turnShown_ = seat;
     broadcast(protocol::CurrentPlayer::kEvent, protocol::write(protocol::CurrentPlayer{seat}));
     if (playedByServer(seat)) {
         after(kThinkPause, [this] { rollNow(); });

@@ -202,6 +202,9 @@ class Room {
     std::array<bool, rules::kMaxSeats> withdrawn_{};  ///< and taken out of the race
     std::array<bool, rules::kMaxSeats> settled_{};    ///< the seat's money is booked
     std::array<std::optional<int>, rules::kMaxSeats> places_{};
+    /// The seat that the last "curP" named. The rules pass the turn as a roll or a move is made, while
+    /// its events are still being paced: a snapshot names this seat, as the clients show it.
+    std::optional<rules::ServerSeat> turnShown_;
     int placesGiven_ = 0;  ///< finishes and leaves announced, as the client counts them
     int inPlay_ = 0;       ///< seats that took part at the start
     int prize_ = 0;

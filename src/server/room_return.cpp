@@ -45,9 +45,9 @@ void Room::sendSnapshot(net::ConnectionId connection, ServerSeat recipient) {
     }
     const int seats = key_.game == protocol::Game::Ludo ? rules::ludoBoardSeats(key_.size) : 4;
     sendTo(connection, protocol::GameInfo::kEvent, protocol::write(info, {key_.game, seats}));
-    if (awaitsRoll() || awaitsChoice()) {
+    if (turnShown_ && (awaitsRoll() || awaitsChoice())) {
         sendTo(connection, protocol::CurrentPlayer::kEvent,
-               protocol::write(protocol::CurrentPlayer{currentSeat()}));
+               protocol::write(protocol::CurrentPlayer{*turnShown_}));
     }
     if (awaitsChoice() && currentSeat() == recipient) resendTurn(connection);
 }

@@ -44,6 +44,7 @@ void SnakesRoom::newMatch(const std::array<SeatType, rules::kMaxSeats>& kinds) {
     snakes::MatchSetup setup;
     std::copy_n(kinds.begin(), snakes::kSeats, setup.kinds.begin());
     game_ = snakes::newGame(setup);
+    shown_ = game_.tokens;
 }
 
 ServerSeat SnakesRoom::currentSeat() const {
@@ -64,6 +65,7 @@ void SnakesRoom::rollNow() {
     const snakes::RollRecord record = step->record;
     broadcast(protocol::DicePoint::kEvent, protocol::write(protocol::DicePoint{record.value}));
     after(kDicePause, [this, record] {
+        shown_ = game_.tokens;
         broadcast(protocol::SnakesMove::kEvent, protocol::write(protocol::SnakesMove{}));
         after(moveTime(record.move) + kTurnPause, [this, record] {
             if (record.place) {
@@ -86,7 +88,7 @@ Room::Withdrawal SnakesRoom::withdraw(ServerSeat seat) {
 }
 
 void SnakesRoom::describe(protocol::GameInfo& info) const {
-    for (int s = 0; s < snakes::kSeats; ++s) info.snakesPos[s] = game_.tokens[static_cast<std::size_t>(s)];
+    for (int s = 0; s < snakes::kSeats; ++s) info.snakesPos[s] = shown_[static_cast<std::size_t>(s)];
     info.DP = rolled_ ? game_.dice : 0;
 }
 

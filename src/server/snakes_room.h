@@ -2,6 +2,7 @@
 // An online Snakes & Ladders room: the turn loop driven by the rules. Roll ("DP"), then the move
 // ("SNLCM", which the client walks by the roll itself), paced by the length of the walk and the climbs
 // and slides that follow it.
+#include <array>
 #include <memory>
 
 #include "rules/random.h"
@@ -34,6 +35,9 @@ class SnakesRoom final : public Room {
     std::unique_ptr<rules::Rng> dice_;
     bool rolled_ = false;  ///< the snapshot shows no dice value before the first roll
     rules::snakes::Game game_;
+    /// The tokens as the clients have been told: the rules move the token as the roll is made, its
+    /// "SNLCM" follows a pause later. The snapshot shows these.
+    std::array<rules::snakes::Square, rules::snakes::kSeats> shown_{};
 };
 
 }  // namespace server
