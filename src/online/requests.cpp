@@ -69,6 +69,8 @@ bool SocketUtils::send(std::string_view event, const std::string& payload) const
         spdlog::debug("\"{}\" dropped: not connected", event);
         return false;
     }
+    // Names only: payloads carry the account's id, which stands for its sign-in.
+    spdlog::debug("\"{}\" sent ({} bytes)", event, payload.size());
     return client->emit(event, payload);
 }
 

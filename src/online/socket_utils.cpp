@@ -173,7 +173,10 @@ void SocketUtils::connect() {
 }
 
 void SocketUtils::on(std::string_view event, Handler handler) {
-    client->on(std::string(event), [this, handler](const std::string& text) { (this->*handler)(text); });
+    client->on(std::string(event), [this, handler, name = std::string(event)](const std::string& text) {
+        spdlog::debug("\"{}\" received ({} bytes)", name, text.size());
+        (this->*handler)(text);
+    });
 }
 
 void SocketUtils::registerOwnEvents() {

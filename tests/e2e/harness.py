@@ -27,8 +27,9 @@ class Driver(driver.Driver):
     def start(self):
         """Starts the app, again after kill(), on the same data; the seed counts the world's apps."""
         w = self.world
+        # --verbose: the logs kept with a failing run list the events that each app sent and received.
         self.launch(["--device-id", "e2e-" + self.name, "--size", self.size, "--server",
-                     "http://127.0.0.1:%d" % w.port, "--seed", str(w.seed + len(w.drivers))])
+                     "http://127.0.0.1:%d" % w.port, "--seed", str(w.seed + len(w.drivers)), "--verbose"])
 
     def tap_node(self, picture=None, text=None, within=20):
         n = self.world.until(lambda: self.find(picture, text), within, "%s shows %s" % (self.name, picture or text),
