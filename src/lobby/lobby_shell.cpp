@@ -106,7 +106,7 @@ void LobbyShell::buildProfile() {
     // tap beside it or the back key closes it.
     top_->onFlagTap([this] {
         if (!panelsClosed()) return;
-        if (look_.openingClicks) click();
+        // The list opens without a sound in either lobby; a choice clicks.
         network_->hide();
         countries_->open();
         hideBannerOnShortScreen();

@@ -39,7 +39,7 @@ struct LobbyLook {
     SceneId other = SceneId::SNLLobby;  ///< the switch's target
     std::string switchPicture = "S1_btn_snakes.png";
     ProfileLook profile;
-    bool openingClicks = true;       ///< the wheel, the country list and the coins' "+" click as they open
+    bool openingClicks = true;       ///< the wheel and the coins' "+" click as they open
     bool rulesShown = true;          ///< RULES stands in the corner; else it is built hidden
     bool soundSwitchClicks = false;  ///< the settings fan's sound switch clicks as it turns
     bool shop = true;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "../ludo/lobby_online_server.h"
+#include "engine/audio/audio.h"
+#include "engine/core/director.h"
 #include "engine/io/files.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -225,18 +227,22 @@ TEST_P(EachLobby, TheBackButtonTakesNoTapWhileTheAvatarPickerIsOpen) {
     }
 }
 
-TEST_P(EachLobby, TheCountryListShowsWithoutTheBackButton) {
+TEST_P(EachLobby, TheCountryListShowsWithoutTheBackButtonOrASound) {
     for (float height : {1024.0f, 1664.0f}) {
         SCOPED_TRACE(height);
         lobby::LobbyShell& shell = enter(GetParam(), {768, height});
+        engine::Audio& audio = engine::Director::instance().audio();
+        audio.takePlayed();
         tapNode(shell.top().flagButton());
         ASSERT_TRUE(shell.countries().isOpen());
         EXPECT_FALSE(shell.backShown());
+        EXPECT_EQ(audio.takePlayed(), std::vector<std::string>{});
         // The last row, scrolled into sight, takes its tap.
         engine::ListView& list = shell.countries().list();
         list.jumpToBottom();
         frames(2);
         tapNode(*list.items().back());
+        EXPECT_EQ(audio.takePlayed(), std::vector<std::string>{"click.mp3"});
         EXPECT_EQ(UserData::get()->getIntegerForKey("Country", 0), 192);
         EXPECT_FALSE(shell.countries().isOpen());
         EXPECT_FALSE(shell.backShown());
