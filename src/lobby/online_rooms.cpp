@@ -88,7 +88,7 @@ void OnlineRooms::wait(int card, RuleMode mode) {
     probeNetwork();
 }
 
-void OnlineRooms::showNoNetwork() {
+void OnlineRooms::showNoNetwork() const {
     networkNotice().pop(kNetworkHold);
 }
 

@@ -46,7 +46,7 @@ class OnlineRooms {
     /// The server confirmed the connection: the panel whose card waited opens, as its card would.
     void openPending();
     /// A probe the player asked for found no network.
-    void showNoNetwork();
+    void showNoNetwork() const;
     /// The server refused the join: its text in the toast, and JOIN again.
     void joinRefused(const std::string& text);
     void toast(const std::string& text);

@@ -256,7 +256,7 @@ void ProfilePanel::showAvatar(int number) {
     if (w > 0) avatar_->setScale(kAvatarWidth / w);
 }
 
-void ProfilePanel::showOwnOption() {
+void ProfilePanel::showOwnOption() const {
     engine::MenuItemSprite& option = avatarButton(1);
     // The option's box is the built-in picture's; any other picture is fitted to its width.
     const engine::Size box = option.contentSize();

@@ -103,7 +103,7 @@ class ProfilePanel {
     void buildPicker();
     void showAvatar(int number);
     /// Option 1 shows the player's own Facebook picture while there is one.
-    void showOwnOption();
+    void showOwnOption() const;
     void showName();
 
     ProfileLook look_;

@@ -76,16 +76,16 @@ void RejoinPopup::checkSavedRoom() {
     SocketUtils::get()->isRoomThere();
 }
 
-UpdatePopup::UpdatePopup(engine::Node& lobby, engine::Vec2 centre) {
+// Only the first lobby after the splash offers the update by itself, at once or when the server's version
+// comes in while it is shown.
+UpdatePopup::UpdatePopup(engine::Node& lobby, engine::Vec2 centre)
+    : mayOffer_(GameUtils::get()->lastScene == static_cast<int>(SceneId::Splash)) {
     ConfirmLook look{"UPDATE AVAILABLE", true, updateText(), 27, 10, 2, englishSpacing(), 30};
     popup_ = std::make_unique<ConfirmPopup>(
         lobby, centre, kPopupZ, look,
         std::vector<PopupChoice>{{"Now", {130, -95}, [] { Root::get()->openAppStore(); }},
                                  {"Later", {-130, -95}, [this] { hide(); }}},
         true);
-    // Only the first lobby after the splash offers the update by itself, at once or when the server's
-    // version comes in while it is shown.
-    mayOffer_ = GameUtils::get()->lastScene == static_cast<int>(SceneId::Splash);
     offerNewer();
 }
 

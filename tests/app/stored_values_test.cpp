@@ -45,8 +45,9 @@ void collect(const engine::Node& node, Seen& seen) {
         if (!look.picture.empty()) seen.pictures.insert(look.picture);
         if (!look.text.empty()) {
             seen.texts.insert(look.text);
-            if (const auto* label = dynamic_cast<const engine::Label*>(&node))
+            if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
                 seen.fonts.insert(label->style().font);
+            }
         }
     }
     for (const auto& child : node.children()) collect(*child, seen);
@@ -155,15 +156,18 @@ TEST_P(StoredValues, EveryScreenStaysSafeAndNothingElseIsLost) {
     scene(SceneId::LudoMatch, 1, "ludo match 1", 6);
     scene(SceneId::LudoMatch, 2, "ludo match 2", 2);
     walkSnakesLobby();
-    for (int mode = 0; mode < 3; ++mode)
+    for (int mode = 0; mode < 3; ++mode) {
         scene(SceneId::SNLMatch, mode, "snakes match " + std::to_string(mode), 6);
+    }
     scene(SceneId::BoardEditor, 0, "editor", 1);
 
     EXPECT_EQ(engine::Director::instance().textures().missing(), std::set<std::string>{});
-    for (const auto& [where, what] : c.shows)
+    for (const auto& [where, what] : c.shows) {
         EXPECT_TRUE(seen_[where].has(what)) << where << " shows " << what;
-    for (const auto& [where, what] : c.hides)
+    }
+    for (const auto& [where, what] : c.hides) {
         EXPECT_FALSE(seen_[where].has(what)) << where << " shows " << what;
+    }
     for (const auto& [name, s] : seen_) {
         // Only the languages that can be chosen change the look of the texts.
         if (store().get("launguage_id") != "1") {

@@ -207,8 +207,9 @@ TEST_F(Economy, ADismissedRoomTakesBackTheGameFromTheCounterOfItsKind) {
         RoomDismissedNotice notice(host_, ledger, {});
         notice.show();
         notice.acknowledge();
-        for (const char* key : counters)
+        for (const char* key : counters) {
             EXPECT_EQ(stored(key), std::string_view(key) == c.lowered ? 2 : 3) << key;
+        }
     }
 }
 

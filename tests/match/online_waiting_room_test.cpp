@@ -146,7 +146,7 @@ TEST_F(WaitingRoomTest, WithAFacebookSignInTheOwnSlotShowsTheSavedPictureForAvat
     for (const auto& c : cases) {
         std::filesystem::remove(own);
         if (c.saved) {
-            ASSERT_TRUE(engine::savePng(own, 120, 90, std::vector<uint8_t>(120 * 90 * 4, 180)));
+            ASSERT_TRUE(engine::savePng(own, 120, 90, std::vector<uint8_t>(std::size_t{120} * 90 * 4, 180)));
         }
         hostCalls_->answer("isLoggedIn", c.signedIn);
         auto r = room(4, true, c.avatar);

@@ -42,9 +42,9 @@ struct Context {
 enum class Books { Nothing, Profile, Credit, Join, Result };
 
 struct Event {
-    const char* name;
-    Handler handler;
-    const char* ludo;              ///< the payload
+    const char* name{};
+    Handler handler{};
+    const char* ludo{};            ///< the payload
     const char* snakes = nullptr;  ///< the payload in a Snakes & Ladders context, where it differs
     Books books = Books::Nothing;
 };

@@ -36,7 +36,7 @@ class FriendsStart : public match::testing::SceneFixture, public ::testing::With
         client.userInformation(R"({"id":"op-2","name":"Bo","pic":"2"})");
         client.userInformation(R"({"id":"op-3","name":"Chen","pic":"3"})");
         frames(1);
-        match::OnlineScene* scene = runningMatch<match::OnlineScene>();
+        auto* scene = runningMatch<match::OnlineScene>();
         if (!scene || !scene->online().waitingRoom()) throw std::runtime_error("no friends waiting room");
         return *scene->online().waitingRoom();
     }

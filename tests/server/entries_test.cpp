@@ -167,8 +167,9 @@ TEST(Entries, TwoConnectionsOfOneAccountAreNeverMatchedWithEachOther) {
     ServerFixture fixture(kWaiting);
     Peer& a = fixture.signedIn("acct", kStart);
     Peer& b = fixture.signedIn("acct", kStart);
-    for (Peer* peer : {&a, &b})
+    for (Peer* peer : {&a, &b}) {
         askForRoom(*peer, Ask::Play, roomRequest("acct", protocol::Game::Ludo, 500, 2));
+    }
     ASSERT_TRUE(fixture.until([&] { return a.count("roomName") == 1 && b.count("roomName") == 1; }));
     fixture.settle();
     EXPECT_NE(protocol::readRoomName(*a.last("roomName"))->rID,

@@ -132,7 +132,7 @@ int playComparingSnapshots(boost::asio::io_context& context, Room& room, Recorde
     std::size_t read = 0;
     int compared = 0;
     bool over = false;
-    for (int steps = 0; !over && steps < 1000000 && context.run_one(); ++steps) {
+    for (int steps = 0; !over && steps < 1000000 && context.run_one() != 0; ++steps) {
         bool rolled = false;
         for (; read < wire.sent.size(); ++read) {
             const Sent& event = wire.sent[read];

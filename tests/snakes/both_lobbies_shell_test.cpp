@@ -263,7 +263,8 @@ TEST_P(EachLobby, TheProfileTheCountryListAndTheGearHideTheNoNetworkNotice) {
     EXPECT_EQ(&rooms().networkNotice(), &notice);
     const bool ludo = GetParam() == Game::Ludo;
     EXPECT_EQ(notice.picture().picture(), ludo ? "checkinternet.png" : "half_overlay.png");
-    const engine::Color4B gold{254, 215, 58, 255}, white{255, 255, 255, 255};
+    const engine::Color4B gold{254, 215, 58, 255};
+    const engine::Color4B white{255, 255, 255, 255};
     EXPECT_EQ(notice.label().textColor(), ludo ? gold : white);
     for (const auto& c : controls) {
         SCOPED_TRACE(c.what);
