@@ -1,7 +1,6 @@
 #include "match/match_ledger.h"
 
 #include <charconv>
-#include <climits>
 
 #include "match/game_keys.h"
 #include "match/match_host.h"
@@ -29,12 +28,6 @@ int storedAmount(const char* key) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < 0) return 0;
     return value;
-}
-
-int saturatingAdd(int a, int b) {
-    int sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? INT_MAX : INT_MIN;
 }
 
 int playersInMatch(const MatchHost& host) {

@@ -9,8 +9,6 @@ class MatchHost;
 
 /// A stored amount ("winAmount", "entryAmount"): decimal text, anything else or a negative number 0.
 int storedAmount(const char* key);
-/// a + b, held at the int range instead of wrapping.
-int saturatingAdd(int a, int b);
 
 /// The number of seats that take part (human or computer).
 int playersInMatch(const MatchHost& host);

@@ -1,8 +1,6 @@
 // The match economy through the panels that book it: the result overlay and the room-dismissed notice.
 #include <gtest/gtest.h>
 
-#include <climits>
-
 #include "../ludo/lobby_online_server.h"
 #include "match/match_exit.h"
 #include "match/match_ledger.h"
@@ -259,7 +257,8 @@ TEST_F(Economy, SumsOfCoinsSaturateAndBadAmountsCountAsNothing) {
         UserData::get()->setStringForKey("entryAmount", text);
         EXPECT_EQ(storedAmount("entryAmount"), 0) << text;
     }
-    EXPECT_EQ(saturatingAdd(INT_MIN + 1, -10), INT_MIN);
+    UserData::get()->setIntegerForKey("Coin", -stored::kMaxAmount + 1);
+    EXPECT_EQ(stored::addToBalance("Coin", -10), -stored::kMaxAmount);
 }
 
 }  // namespace

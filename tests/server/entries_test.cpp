@@ -16,7 +16,6 @@ using namespace std::chrono_literals;
 using testing::Peer;
 using testing::ServerFixture;
 
-constexpr ServerOptions kWaiting{.fillAfter = 3600s, .timeScale = 1000};
 constexpr int kStart = 10000;
 
 enum class Ask { Play, Create, Join };
@@ -72,7 +71,7 @@ TEST(Entries, AnEntryThatNoGameOffersIsRefusedAsADismissedRoom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ServerFixture fixture(kWaiting);
+        ServerFixture fixture(testing::kNoComputerFill);
         Peer& peer = fixture.signedIn("acct", kStart);
         askForRoom(peer, c.ask, roomRequest("acct", c.game, c.entry));
         ASSERT_TRUE(fixture.until([&] { return peer.count("RD") == 1; }, 3s));
@@ -103,7 +102,7 @@ TEST(Entries, AnEntryIsJudgedByTheBalanceThatTheServerKeeps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ServerFixture fixture(kWaiting);
+        ServerFixture fixture(testing::kNoComputerFill);
         const std::string code = c.ask == Ask::Join ? hostedRoom(fixture, c.entry) : "";
         Peer& peer = fixture.signedIn("acct", c.holds);
         if (c.ask == Ask::Join) {
@@ -136,7 +135,7 @@ TEST(Entries, AnAccountHoldsOneSeatOfARoomAndPaysForItOnce) {
     constexpr int kEntry = 500;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ServerFixture fixture(kWaiting);
+        ServerFixture fixture(testing::kNoComputerFill);
         std::string code;
         Peer* first = nullptr;
         if (c.hosts) {
@@ -164,7 +163,7 @@ TEST(Entries, AnAccountHoldsOneSeatOfARoomAndPaysForItOnce) {
 }
 
 TEST(Entries, TwoConnectionsOfOneAccountAreNeverMatchedWithEachOther) {
-    ServerFixture fixture(kWaiting);
+    ServerFixture fixture(testing::kNoComputerFill);
     Peer& a = fixture.signedIn("acct", kStart);
     Peer& b = fixture.signedIn("acct", kStart);
     for (Peer* peer : {&a, &b}) {

@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 using testing::Peer;
 using testing::ServerFixture;
 
-constexpr ServerOptions kQuick{.fillAfter = 3600s, .timeScale = 1000};
 constexpr int kStart = 10000;
 
 protocol::CreateRoom create(std::string id, protocol::Game game = protocol::Game::Ludo, int entry = 500) {
@@ -50,7 +49,7 @@ int coinOf(ServerFixture& fixture, const std::string& id) {
 }
 
 TEST(FriendsRooms, JoinedByCodeTheRoomStartsOnceFull) {
-    ServerFixture fixture(kQuick);
+    ServerFixture fixture(testing::kNoComputerFill);
     Peer& owner = fixture.signedIn("host");
     const std::string code = host(fixture, owner, create("host"));
     ASSERT_EQ(code.size(), 6u);
@@ -130,7 +129,7 @@ TEST(FriendsRooms, ARefusedJoinSaysWhyAndChargesNothing) {
 }
 
 TEST(FriendsRooms, OnlyTheHostStartsAndOnlyWithCompany) {
-    ServerFixture fixture(kQuick);
+    ServerFixture fixture(testing::kNoComputerFill);
     Peer& owner = fixture.signedIn("host");
     const std::string code = host(fixture, owner, create("host"));
     const auto start = protocol::write(protocol::FriendPlay{code});
@@ -150,7 +149,7 @@ TEST(FriendsRooms, OnlyTheHostStartsAndOnlyWithCompany) {
 }
 
 TEST(FriendsRooms, AGuestLeavingFreesTheSlotAndIsRefunded) {
-    ServerFixture fixture(kQuick);
+    ServerFixture fixture(testing::kNoComputerFill);
     Peer& owner = fixture.signedIn("host");
     const std::string code = host(fixture, owner, create("host"));
     Peer& guest = fixture.signedIn("guest");
@@ -170,7 +169,7 @@ TEST(FriendsRooms, AGuestLeavingFreesTheSlotAndIsRefunded) {
 }
 
 TEST(FriendsRooms, TheHostLeavingDismissesTheRoomAndEveryoneIsRefundedOnce) {
-    ServerFixture fixture(kQuick);
+    ServerFixture fixture(testing::kNoComputerFill);
     Peer& owner = fixture.signedIn("host");
     const std::string code = host(fixture, owner, create("host"));
     Peer& guest = fixture.signedIn("guest");

@@ -16,7 +16,6 @@ using testing::Peer;
 using testing::ServerFixture;
 
 // Fast pauses, and no fill unless a test asks for it.
-constexpr ServerOptions kQuick{.fillAfter = 3600s, .timeScale = 1000};
 // Quick, yet with a turn time (over a tenth of a second) that a test's peer always meets.
 // Slow enough that a player who answers at once is never put on auto-play, even on a loaded machine
 // (the turn limit is then 0.44 s), and fast enough for a whole match in seconds.
@@ -50,7 +49,7 @@ protocol::OtherPlayers playersOf(const Peer& peer) {
 }
 
 TEST(LudoRooms, TwoPlayersFaceEachOtherAndSeeOnlyHandles) {
-    ServerFixture fixture(kQuick);
+    ServerFixture fixture(testing::kNoComputerFill);
     Peer& first = player(fixture, "acct-a", play("acct-a"));
     Peer& second = player(fixture, "acct-b", play("acct-b"));
     ASSERT_TRUE(fixture.until([&] { return first.count("GS") == 1 && second.count("GS") == 1; }));
@@ -87,7 +86,7 @@ TEST(LudoRooms, TwoPlayersFaceEachOtherAndSeeOnlyHandles) {
 }
 
 TEST(LudoRooms, RoomsMatchOnSizeEntryAndRules) {
-    ServerFixture fixture(kQuick);
+    ServerFixture fixture(testing::kNoComputerFill);
     protocol::Play quick = play("acct-d");
     quick.LT = RuleMode::Quick;
     const protocol::Play requests[] = {play("acct-a"), play("acct-b", 2, 2000), play("acct-c", 4), quick};
@@ -116,7 +115,7 @@ bool names(ServerFixture& fixture, Peer& asker, const std::string& handle) {
 TEST(LudoRooms, AHandleNamesNobodyOnceItsSeatOrItsRoomIsGone) {
     for (const bool played : {false, true}) {
         SCOPED_TRACE(played ? "the match ends" : "everyone leaves the wait");
-        ServerFixture fixture(played ? kAttentive : kQuick);
+        ServerFixture fixture(played ? kAttentive : testing::kNoComputerFill);
         const int size = played ? 2 : 4;
         Peer& a = player(fixture, "acct-a", play("acct-a", size));
         Peer& b = player(fixture, "acct-b", play("acct-b", size));
@@ -248,7 +247,7 @@ TEST(LudoRooms, TheMatchGoesOnWhenAPlayerIsGone) {
 }
 
 TEST(LudoRooms, ALeaverFreesTheWaitingSeat) {
-    ServerFixture fixture(kQuick);
+    ServerFixture fixture(testing::kNoComputerFill);
     Peer& leaver = player(fixture, "acct-a", play("acct-a", 3));
     Peer& second = player(fixture, "acct-b", play("acct-b", 3));
     ASSERT_TRUE(fixture.until([&] { return second.count("roomName") == 1; }));

@@ -18,6 +18,9 @@
 
 namespace server::testing {
 
+/// Rooms that never fill with the computer, and every pause of a match a thousand times shorter.
+inline constexpr ServerOptions kNoComputerFill{.fillAfter = std::chrono::hours(1), .timeScale = 1000};
+
 /// One game client: every event it receives, in order, with its raw data.
 struct Peer {
     net::SocketIoClient client;
